@@ -1,0 +1,54 @@
+#include "hosts/script/scripted_host.h"
+
+#include <cmath>
+
+#include "console/console.h"
+
+namespace hosts {
+
+ScriptedHost::ScriptedHost(KeyScript script, long startHundredths)
+    : script_(std::move(script)), startHundredths_(startHundredths) {}
+
+void ScriptedHost::present(console::Screen& screen) {
+    screen.dirty.clear();
+    screen.paletteChanged = false;
+    ++presents_;
+}
+
+void ScriptedHost::add_keys(std::string_view script) { parse_key_script(script, script_); }
+
+long ScriptedHost::time_of_day_hundredths() {
+    const long elapsed = static_cast<long>(std::floor(now_ * 100.0 + 1e-6));
+    return (startHundredths_ + elapsed) % (24L * 3600 * 100);
+}
+
+bool ScriptedHost::wait_for(double& wanted, std::optional<double> deadline) {
+    if (deadline && now_ + wanted > *deadline) {
+        const double step = std::max(0.0, *deadline - now_);
+        wanted -= step;
+        now_ += step;
+        return false;
+    }
+    now_ += wanted;
+    wanted = 0;
+    return true;
+}
+
+std::optional<console::KeyEvent> ScriptedHost::wait_key(std::optional<double> deadline) {
+    if (next_ < script_.keys.size()) {
+        const ScriptedKey& key = script_.keys[next_];
+        double remaining = key.waitBefore - waitedForNext_;
+        const double before = remaining;
+        if (!wait_for(remaining, deadline)) {
+            waitedForNext_ += before - remaining;
+            return std::nullopt;
+        }
+        ++next_;
+        waitedForNext_ = 0;
+        return key.event;
+    }
+    if (!wait_for(script_.finalWait, deadline)) return std::nullopt;
+    throw console::ProgramEnd(console::ProgramEnd::Reason::ScriptDone);
+}
+
+}  // namespace hosts

@@ -1,0 +1,52 @@
+// The scripted host: keys from a key script and a virtual clock that moves
+// only while the program waits for the keyboard. Tests and the replay tool
+// run the programs on it; nothing here touches a real device.
+//
+// A key is pressed as soon as the program waits, unless a wait stands before
+// it in the script: then it is pressed once the program has spent that much
+// more time waiting, counted across its waits. When the keys are used up the
+// final wait is allowed to pass and the session stops at the program's next
+// wait with ProgramEnd(ScriptDone).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "console/host.h"
+#include "hosts/script/key_script.h"
+
+namespace hosts {
+
+class ScriptedHost : public console::Host {
+public:
+    explicit ScriptedHost(KeyScript script = {}, long startHundredths = 12L * 3600 * 100);
+
+    void present(console::Screen& screen) override;
+    std::optional<console::KeyEvent> poll_key() override { return std::nullopt; }
+    std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) override;
+    double monotonic_seconds() override { return now_; }
+    long time_of_day_hundredths() override;
+    void beep() override { ++beeps_; }
+
+    // More keys at the end of the script (tests that feed a session in steps).
+    void add_keys(std::string_view script);
+
+    int beeps() const { return beeps_; }
+    int presents() const { return presents_; }
+    bool keys_left() const { return next_ < script_.keys.size(); }
+
+private:
+    // Lets up to `wanted` seconds of waiting pass before the deadline;
+    // returns false when the deadline came first.
+    bool wait_for(double& wanted, std::optional<double> deadline);
+
+    KeyScript script_;
+    std::size_t next_ = 0;
+    double waitedForNext_ = 0;  // seconds already waited towards the next key
+    double now_ = 0;
+    long startHundredths_;
+    int beeps_ = 0;
+    int presents_ = 0;
+};
+
+}  // namespace hosts

@@ -1,0 +1,21 @@
+// The replay tool's views of a screen: text, attributes, pixels, state, PNG.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "console/console.h"
+
+namespace replay {
+
+void write_text(std::ostream& out, const console::Screen& screen);
+void write_attributes(std::ostream& out, const console::Screen& screen);
+void write_pixels(std::ostream& out, const console::Screen& screen);
+void write_state(std::ostream& out, const console::Console& console, long clockHundredths, bool ended);
+void write_png(std::ostream& out, const console::Screen& screen);
+
+// "HH:MM:SS.hh" for hundredths since midnight, and back (-1 when malformed).
+std::string clock_text(long hundredths);
+long parse_clock(const std::string& text);
+
+}  // namespace replay

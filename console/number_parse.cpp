@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -102,19 +103,22 @@ std::optional<ParsedNumber> parse_number(std::string_view text) {
     const char e = static_cast<char>(std::toupper(static_cast<unsigned char>(in.peek())));
     if (e == 'E' || e == 'D') {
         in.take();
-        std::string exponent = "e";
+        bool negative = false;
         const char s = in.peek();
         if (s == '+' || s == '-') {
-            exponent.push_back(s);
+            negative = s == '-';
             in.take();
         }
+        // Leading zeros may be many; the value is clamped far beyond any
+        // single-precision range so it cannot overflow.
+        long exponent = 0;
         bool expDigits = false;
         while (std::isdigit(static_cast<unsigned char>(in.peek()))) {
-            if (exponent.size() < 12) exponent.push_back(in.peek());
+            exponent = std::min(exponent * 10 + (in.peek() - '0'), 1000000L);
             in.take();
             expDigits = true;
         }
-        if (expDigits) literal += exponent;
+        if (expDigits) literal += "e" + std::to_string(negative ? -exponent : exponent);
     }
     const std::size_t beforeType = in.position();
     const char type = in.peek();

@@ -56,6 +56,7 @@ TEST(ParseNumber, OverflowAndSinglePrecisionRounding) {
     EXPECT_FALSE(console::parse_number("3.4E38")->overflow);
     EXPECT_TRUE(console::parse_number("40000%")->overflow);
     EXPECT_EQ(console::parse_number("3.14159265358979")->value, 3.14159265358979f);
+    EXPECT_FLOAT_EQ(console::parse_number("1.5E000000000000000001")->value, 15.0f) << "many leading exponent zeros";
     EXPECT_FALSE(console::parse_number("-").has_value());
     EXPECT_FALSE(console::parse_number("X2").has_value());
 }

@@ -9,12 +9,12 @@
 // four digits. Anything else - an unknown letter, a missing argument or
 // comma, a longer number, a colour above 15 - ends the string at that point;
 // what was drawn before it stays.
-#include "console/graphics.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <optional>
+
+#include "console/graphics.h"
 
 namespace console {
 
@@ -88,15 +88,24 @@ struct Step {
 // The direction of a one-letter relative move, if c is one.
 std::optional<Step> step_of(char c) {
     switch (c) {
-        case 'U': return Step{0, -1};
-        case 'D': return Step{0, 1};
-        case 'L': return Step{-1, 0};
-        case 'R': return Step{1, 0};
-        case 'E': return Step{1, -1};
-        case 'F': return Step{1, 1};
-        case 'G': return Step{-1, 1};
-        case 'H': return Step{-1, -1};
-        default: return std::nullopt;
+        case 'U':
+            return Step{0, -1};
+        case 'D':
+            return Step{0, 1};
+        case 'L':
+            return Step{-1, 0};
+        case 'R':
+            return Step{1, 0};
+        case 'E':
+            return Step{1, -1};
+        case 'F':
+            return Step{1, 1};
+        case 'G':
+            return Step{-1, 1};
+        case 'H':
+            return Step{-1, -1};
+        default:
+            return std::nullopt;
     }
 }
 

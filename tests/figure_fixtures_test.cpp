@@ -55,8 +55,8 @@ void expect_matches(const Screen& s, const std::string& name) {
         std::string drawn;
         for (int x = map.left; x < map.left + width; ++x) drawn.push_back(hex_digit(s.pixel(x, map.top + r)));
         if (drawn != map.rows[r] && ++wrongRows <= 5) {
-            ADD_FAILURE() << name << ", pixel row " << map.top + r << " from x " << map.left << "\n  drawn    "
-                          << drawn << "\n  expected " << map.rows[r];
+            ADD_FAILURE() << name << ", pixel row " << map.top + r << " from x " << map.left
+                          << "\n  drawn    " << drawn << "\n  expected " << map.rows[r];
         }
     }
     EXPECT_EQ(wrongRows, 0) << name;

@@ -37,8 +37,8 @@ TEST(RoundCoordinate, NearestWithHalvesToEven) {
         float value;
         int expected;
     } cases[] = {
-        {0.0f, 0},  {0.5f, 0},   {1.5f, 2},    {2.5f, 2},   {3.5f, 4},   {-0.5f, 0},
-        {-1.5f, -2}, {2.49f, 2}, {2.51f, 3},   {-2.7f, -3}, {319.5f, 320}, {174.5f, 174},
+        {0.0f, 0},   {0.5f, 0},  {1.5f, 2},  {2.5f, 2},   {3.5f, 4},     {-0.5f, 0},
+        {-1.5f, -2}, {2.49f, 2}, {2.51f, 3}, {-2.7f, -3}, {319.5f, 320}, {174.5f, 174},
     };
     for (const auto& c : cases) EXPECT_EQ(console::round_coordinate(c.value), c.expected) << c.value;
 }
@@ -101,7 +101,8 @@ TEST(DrawLine, PixelsOfSmallLinesInBothDirections) {
             std::string drawn = pixel_art(s, 0, 0, width - 1, height - 1);
             for (char& ch : drawn) ch = ch == 'F' ? '#' : ch;
             EXPECT_EQ(drawn, c.expected) << c.name << (reversed ? " (reversed)" : "");
-            EXPECT_EQ(lit_pixels(s).size(), static_cast<std::size_t>(std::count(c.expected.begin(), c.expected.end(), '#')))
+            EXPECT_EQ(lit_pixels(s).size(),
+                      static_cast<std::size_t>(std::count(c.expected.begin(), c.expected.end(), '#')))
                 << c.name << ": nothing outside the picture";
         }
     }
@@ -204,7 +205,7 @@ uint16_t rotate_left(std::uint16_t mask, int n) {
 TEST(DrawBox, OutlineEqualsItsSidesWithTheMaskCarriedOn) {
     const std::uint16_t masks[] = {0xFFFF, 0xFF00, 0xAAAA, 0x8001, 0x1234, 0xF0F0, 0x0001};
     const std::pair<Point, Point> boxes[] = {
-        {{10, 10}, {40, 30}}, {{40, 30}, {10, 10}}, {{40, 10}, {10, 30}}, {{7, 7}, {7, 20}},
+        {{10, 10}, {40, 30}}, {{40, 30}, {10, 10}}, {{40, 10}, {10, 30}},     {{7, 7}, {7, 20}},
         {{3, 50}, {21, 50}},  {{5, 5}, {5, 5}},     {{630, 340}, {660, 360}}, {{-20, -3}, {9, 4}},
     };
     for (const std::uint16_t mask : masks) {
@@ -223,8 +224,8 @@ TEST(DrawBox, OutlineEqualsItsSidesWithTheMaskCarriedOn) {
                 console::draw_line(sides, p, q, 12, rotate_left(mask, walked));
                 walked += std::max(std::abs(q.x - p.x), std::abs(q.y - p.y)) + 1;
             }
-            EXPECT_EQ(box.pixels, sides.pixels) << "mask " << mask << " box " << a.x << "," << a.y << " "
-                                                << b.x << "," << b.y;
+            EXPECT_EQ(box.pixels, sides.pixels)
+                << "mask " << mask << " box " << a.x << "," << a.y << " " << b.x << "," << b.y;
             EXPECT_EQ(box.pen.x, b.x);
             EXPECT_EQ(box.pen.y, b.y);
         }
@@ -337,9 +338,7 @@ TEST(DrawCircle, SmallCirclesPixelForPixel) {
          {},
          art({"...#####...", "..#.....#..", ".#.......#.", "#.........#", "#.........#", "#.........#",
               ".#.......#.", "..#.....#..", "...#####..."})},
-        {"radius 5, aspect 2 scales the width instead",
-         5,
-         2.0f,
+        {"radius 5, aspect 2 scales the width instead", 5, 2.0f,
          art({"..###..", ".#...#.", ".#...#.", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#",
               ".#...#.", ".#...#.", "..###.."})},
         {"radius 1", 1, {}, art({".#.", "#.#", ".#."})},
@@ -350,7 +349,8 @@ TEST(DrawCircle, SmallCirclesPixelForPixel) {
         const int height = static_cast<int>(c.expected.size()) / (width + 1);
         Screen s = graphics_screen();
         console::draw_circle(s, 100, 100, c.radius, 15, {}, c.aspect);
-        std::string drawn = pixel_art(s, 100 - width / 2, 100 - height / 2, 100 + width / 2, 100 + height / 2);
+        std::string drawn =
+            pixel_art(s, 100 - width / 2, 100 - height / 2, 100 + width / 2, 100 + height / 2);
         for (char& ch : drawn) ch = ch == 'F' ? '#' : ch;
         EXPECT_EQ(drawn, c.expected) << c.name;
         EXPECT_EQ(lit_pixels(s).size(),
@@ -365,22 +365,22 @@ TEST(DrawCircle, RadiusNineCircleWithDefaultAspect) {
     Screen s = graphics_screen();
     console::draw_circle(s, 9, 7, 9, 15);
     EXPECT_EQ(pixel_art(s, 0, 0, 18, 14), art({
-                                               ".......FFFFF.......",
-                                               ".....FF.....FF.....",
-                                               "...FF.........FF...",
-                                               "..F.............F..",
-                                               ".F...............F.",
-                                               ".F...............F.",
-                                               "F.................F",
-                                               "F.................F",
-                                               "F.................F",
-                                               ".F...............F.",
-                                               ".F...............F.",
-                                               "..F.............F..",
-                                               "...FF.........FF...",
-                                               ".....FF.....FF.....",
-                                               ".......FFFFF.......",
-                                           }));
+                                              ".......FFFFF.......",
+                                              ".....FF.....FF.....",
+                                              "...FF.........FF...",
+                                              "..F.............F..",
+                                              ".F...............F.",
+                                              ".F...............F.",
+                                              "F.................F",
+                                              "F.................F",
+                                              "F.................F",
+                                              ".F...............F.",
+                                              ".F...............F.",
+                                              "..F.............F..",
+                                              "...FF.........FF...",
+                                              ".....FF.....FF.....",
+                                              ".......FFFFF.......",
+                                          }));
 }
 
 TEST(DrawCircle, DefaultAspectGivesTheVerticalRadius) {
@@ -438,17 +438,32 @@ TEST(DrawCircle, MatchesTheStepByStepWalkOnAndOffTheSurface) {
     struct {
         float x, y, r;
     } cases[] = {
-        {320, 175, 0},   {320, 175, 1},      {320, 175, 2},       {320, 175, 3},        {320, 175, 170},
-        {0, 0, 30},      {639, 349, 57},     {-20, 175, 60},      {320, -50, 120},      {700, 400, 300},
-        {320, 175, 700}, {-3000, 175, 3200}, {320, 5000, 6650},   {100000, 175, 99700}, {0, 0, 1000},
-        {320, 175, 420}, {1000, 1000, 1200}, {-70391, 51827, 1e5f},
+        {320, 175, 0},
+        {320, 175, 1},
+        {320, 175, 2},
+        {320, 175, 3},
+        {320, 175, 170},
+        {0, 0, 30},
+        {639, 349, 57},
+        {-20, 175, 60},
+        {320, -50, 120},
+        {700, 400, 300},
+        {320, 175, 700},
+        {-3000, 175, 3200},
+        {320, 5000, 6650},
+        {100000, 175, 99700},
+        {0, 0, 1000},
+        {320, 175, 420},
+        {1000, 1000, 1200},
+        {-70391, 51827, 1e5f},
         // Radius 2.5e6 touching the surface at its right end and at its bottom.
-        {-2499680, 175, 2.5e6f}, {320, -1825997, 2.5e6f},
+        {-2499680, 175, 2.5e6f},
+        {320, -1825997, 2.5e6f},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(circle_pixels(c.x, c.y, c.r), reference_circle(static_cast<long long>(c.x),
-                                                                 static_cast<long long>(c.y),
-                                                                 static_cast<long long>(c.r), 187, false))
+        EXPECT_EQ(circle_pixels(c.x, c.y, c.r),
+                  reference_circle(static_cast<long long>(c.x), static_cast<long long>(c.y),
+                                   static_cast<long long>(c.r), 187, false))
             << c.x << "," << c.y << " r " << c.r;
         EXPECT_EQ(circle_pixels(c.x, c.y, c.r, {}, 3.0f),
                   reference_circle(static_cast<long long>(c.x), static_cast<long long>(c.y),
@@ -536,7 +551,8 @@ TEST(DrawArc, EndsLieWithinOnePixelOfTheCurveAndNothingStraysBeyond) {
                     const auto [ex, ey] = curve_point(cx, cy, r, angle, 187);
                     const int px = static_cast<int>(std::lround(ex)), py = static_cast<int>(std::lround(ey));
                     bool near = false;
-                    for (const auto& [x, y] : arc) near = near || (std::abs(x - px) <= 1 && std::abs(y - py) <= 1);
+                    for (const auto& [x, y] : arc)
+                        near = near || (std::abs(x - px) <= 1 && std::abs(y - py) <= 1);
                     ASSERT_TRUE(near) << "r " << r << " arc " << start << " to " << end << " at " << angle;
                 }
                 // Every pixel of the arc lies in its stretch of angles, with

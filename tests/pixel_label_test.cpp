@@ -112,7 +112,8 @@ TEST(PixelLabel, CodesAboveTheRomFontOnlyAdvance) {
 TEST(PixelLabel, CutByTheEdgesOfTheSurface) {
     Screen whole = graphics_screen();
     console::draw_pixel_label(whole, "A", 100, 50, 14);
-    for (const auto& [x, y] : {std::pair{636, 346}, std::pair{-4, -3}, std::pair{-5, 345}, std::pair{634, -6}}) {
+    for (const auto& [x, y] :
+         {std::pair{636, 346}, std::pair{-4, -3}, std::pair{-5, 345}, std::pair{634, -6}}) {
         Screen s = graphics_screen();
         console::draw_pixel_label(s, "A", x, y, 14);
         std::set<std::pair<int, int>> expected;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/number_parse.h"
+#include "equations/screen_text.h"
 #include "equations/sections.h"
 
 namespace equations {
@@ -15,9 +16,6 @@ using console::LineEnd;
 namespace {
 
 constexpr int kDeckSize = 15;
-const std::string kDoubleLine(1, static_cast<char>(205));
-
-std::string repeated(char c, int count) { return std::string(static_cast<std::size_t>(count), c); }
 
 void print_at(Console& console, int row, int column, int attribute, const std::string& text,
               LineEnd lineEnd = LineEnd::Yes) {
@@ -39,7 +37,7 @@ void start_up(Console& console) {
 void draw_menu(Console& console) {
     console.set_background(0);
     print_at(console, 2, 27, 1, "EQUATIONS WITH ONE UNKNOWN");
-    print_at(console, 3, 25, 1, repeated(kDoubleLine[0], 30));
+    print_at(console, 3, 25, 1, repeated(kDoubleLine, 30));
     print_at(console, 7, 28, 1, "1) SOLVING NUMBER EQUATIONS");
     print_at(console, 9, 28, 1, "2) SOLVING LITERAL EQUATIONS");
     print_at(console, 11, 28, 1, "3) WORD PROBLEMS");
@@ -73,7 +71,7 @@ void show_exponent_help(Console& console) {
 bool another_problem(Console& console) {
     console.set_color(3, 0);
     console.locate(23, 20);
-    console.print_text(repeated(kDoubleLine[0], 42), LineEnd::Yes);
+    console.print_text(repeated(kDoubleLine, 42), LineEnd::Yes);
     console.set_color(1);
     console.locate(23, 30);
     console.print_text(" ANOTHER PROBLEM (Y/N) ");
@@ -135,7 +133,7 @@ void run_equations(Console& console) {
         }
         const auto section = static_cast<Section>(selection);
         if (section != Section::Number) show_exponent_help(console);
-        if (section != Section::Word) draw_command_screen(console);
+        if (section != Section::Word) draw_command_screen(console, section);
         run_section(console, section, deck);
     }
 }

@@ -9,12 +9,13 @@ namespace equations {
 
 enum class Section { Number = 1, Literal = 2, Word = 3 };
 
-// The code page 437 superscript two that squares are written with.
-constexpr char kSuperscriptTwo = static_cast<char>(253);
-
-void draw_command_screen(console::Console& console);
-// Number or literal equation, by its problem number 1-15.
+// The list of commands above the number and literal problems; its "C" line
+// reads differently in the two sections.
+void draw_command_screen(console::Console& console, Section section);
+// Number or literal equation, by its problem number 1-15, solved below the
+// command list.
 void solve_equation(console::Console& console, Section section, int problemNumber);
+// Word problem by its problem number 1-15, on a cleared screen.
 void solve_word_problem(console::Console& console, int problemNumber);
 
 }  // namespace equations

@@ -9,9 +9,9 @@ namespace algebra {
 
 // Where the blank stands in the simplified form.
 enum class BlankForm {
-    BlankThenFirst = 1,     // ? givenFirst
-    FirstThenBlank = 2,     // givenFirst ?
-    FirstSecondBlank = 3,   // givenFirst givenSecond ?
+    BlankThenFirst = 1,    // ? givenFirst
+    FirstThenBlank = 2,    // givenFirst ?
+    FirstSecondBlank = 3,  // givenFirst givenSecond ?
 };
 
 struct AlgebraProblem {

@@ -26,7 +26,8 @@ inline std::string cp437(std::string_view utf8) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        for (int k = 1; k < length; ++k)
+            point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         i += static_cast<std::size_t>(length);
         const auto& table = console::kCp437ToUnicode;
         const auto found = std::find(table.begin() + 32, table.end(), point);
@@ -60,8 +61,9 @@ public:
             // With Caps Lock on, a capital comes from the key without Shift
             // and a small letter from the key with Shift.
             const bool shift = letter && std::islower(byte);
-            const auto key = letter ? static_cast<std::uint8_t>(shift ? std::toupper(byte) : std::tolower(byte))
-                                    : static_cast<std::uint8_t>(byte);
+            const auto key = letter
+                                 ? static_cast<std::uint8_t>(shift ? std::toupper(byte) : std::tolower(byte))
+                                 : static_cast<std::uint8_t>(byte);
             script_.keys.push_back({console::KeyEvent::typed(key, shift), script_.finalWait});
             script_.finalWait = 0;
         }
@@ -124,7 +126,8 @@ inline std::unique_ptr<Session> run_session(const Keys& keys) { return std::make
 // Screen reading: text in UTF-8, columns first..last of a row.
 inline std::string text_at(const console::Screen& screen, int row, int first, int last) {
     std::string text;
-    for (int column = first; column <= last; ++column) text += console::cp437_to_utf8(screen.cell(row, column).character);
+    for (int column = first; column <= last; ++column)
+        text += console::cp437_to_utf8(screen.cell(row, column).character);
     return text;
 }
 inline std::string row_trimmed(const console::Screen& screen, int row) {
@@ -171,7 +174,9 @@ inline const std::vector<ProblemCase>& problem_cases() {
     return cases;
 }
 
-inline const ProblemCase& problem_case(int number) { return problem_cases().at(static_cast<std::size_t>(number - 1)); }
+inline const ProblemCase& problem_case(int number) {
+    return problem_cases().at(static_cast<std::size_t>(number - 1));
+}
 
 // The problem whose line stands on row 3, or 0.
 inline int problem_on_screen(const console::Screen& screen) {

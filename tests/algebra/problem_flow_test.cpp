@@ -111,13 +111,12 @@ TEST_P(AlgebraProblemFlow, RightAnswerAtFirstAttemptWritesTheSolutionOnRowTen) {
 
 TEST_P(AlgebraProblemFlow, ThreeWrongAnswersShowTheTermAndTheSolutionOnRowTwelve) {
     const std::string answer = problem().answer;
-    const auto session =
-        run_session(keys_to_reach(GetParam())
-                        .enter(without_sign(answer))
-                        .press(kLetPauseRunOut)
-                        .enter(sign_flipped(answer))
-                        .press(kLetPauseRunOut)
-                        .enter(""));
+    const auto session = run_session(keys_to_reach(GetParam())
+                                         .enter(without_sign(answer))
+                                         .press(kLetPauseRunOut)
+                                         .enter(sign_flipped(answer))
+                                         .press(kLetPauseRunOut)
+                                         .enter(""));
     const Screen& screen = session->screen();
     expect_problem_line(screen, problem());
     expect_two_messages(*session, without_sign(answer), sign_flipped(answer));
@@ -131,13 +130,12 @@ TEST_P(AlgebraProblemFlow, ThreeWrongAnswersShowTheTermAndTheSolutionOnRowTwelve
 
 TEST_P(AlgebraProblemFlow, RightAnswerAtThirdAttemptWritesTheSolutionOnRowTen) {
     const std::string answer = problem().answer;
-    const auto session =
-        run_session(keys_to_reach(GetParam())
-                        .enter(sign_flipped(answer))
-                        .press(kLetPauseRunOut)
-                        .enter(without_sign(answer))
-                        .press(kLetPauseRunOut)
-                        .enter(answer));
+    const auto session = run_session(keys_to_reach(GetParam())
+                                         .enter(sign_flipped(answer))
+                                         .press(kLetPauseRunOut)
+                                         .enter(without_sign(answer))
+                                         .press(kLetPauseRunOut)
+                                         .enter(answer));
     const Screen& screen = session->screen();
     expect_two_messages(*session, sign_flipped(answer), without_sign(answer));
     expect_solution_line(screen, 10, problem());
@@ -167,10 +165,10 @@ TEST_P(AlgebraNearMiss, IsJudgedWrong) {
 INSTANTIATE_TEST_SUITE_P(Answers, AlgebraNearMiss,
                          ::testing::Values(NearMiss{14, "-17X²Y²"},  // squares as typed must be digits
                                            NearMiss{15, "+9X²Y²"}, NearMiss{17, "+20AB²"},
-                                           NearMiss{1, "2X"},    // the sign belongs to the term
-                                           NearMiss{5, "2Y"},    // even a leading plus
-                                           NearMiss{2, "+a"},    // no case folding
-                                           NearMiss{4, "+6YX"})); // the letters' order counts
+                                           NearMiss{1, "2X"},      // the sign belongs to the term
+                                           NearMiss{5, "2Y"},      // even a leading plus
+                                           NearMiss{2, "+a"},      // no case folding
+                                           NearMiss{4, "+6YX"}));  // the letters' order counts
 
 // A key pressed while the message shows ends the pause and is the first
 // character of the next attempt.

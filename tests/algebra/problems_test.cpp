@@ -1,8 +1,9 @@
 // The problem table against the worked solutions the drill writes out.
+#include "algebra/problems.h"
+
 #include <gtest/gtest.h>
 
 #include "algebra/problem_screen.h"
-#include "algebra/problems.h"
 #include "tests/algebra/algebra_session.h"
 
 namespace {

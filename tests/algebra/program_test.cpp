@@ -15,9 +15,12 @@ using console::Screen;
 
 constexpr int kWhite = 1, kBrightGreen = 4, kYellow = 14;
 
-const std::vector<std::uint8_t> kProgramPalette = {49, 63, 38, 36, 18, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+const std::vector<std::uint8_t> kProgramPalette = {49, 63, 38, 36, 18, 5,  20, 7,
+                                                   56, 57, 58, 59, 60, 61, 62, 63};
 
-std::vector<std::uint8_t> palette_of(const Screen& screen) { return {screen.palette.begin(), screen.palette.end()}; }
+std::vector<std::uint8_t> palette_of(const Screen& screen) {
+    return {screen.palette.begin(), screen.palette.end()};
+}
 
 // One piece of the instruction screen: where it stands, its colour on the
 // background, and its text.
@@ -65,12 +68,13 @@ TEST(AlgebraInstructions, ScreenShowsEveryPieceInPlaceAndColour) {
         for (int column = piece.column; column < piece.column + length; ++column) {
             EXPECT_EQ(colours_at(screen, piece.row, column), std::make_pair(piece.attribute, 0)) << column;
         }
-        expectedRows[piece.row].replace(static_cast<std::size_t>(piece.column - 1), static_cast<std::size_t>(length),
-                                        cp437(piece.text));
+        expectedRows[piece.row].replace(static_cast<std::size_t>(piece.column - 1),
+                                        static_cast<std::size_t>(length), cp437(piece.text));
     }
     for (int row = 1; row <= 25; ++row) {
         std::string expected;
-        for (const char c : expectedRows[row]) expected += console::cp437_to_utf8(static_cast<std::uint8_t>(c));
+        for (const char c : expectedRows[row])
+            expected += console::cp437_to_utf8(static_cast<std::uint8_t>(c));
         EXPECT_EQ(text_at(screen, row, 1, 80), expected) << "row " << row;
         for (int column = 1; column <= 80; ++column) EXPECT_EQ(screen.cell(row, column).background, 0);
     }
@@ -128,7 +132,8 @@ TEST(AlgebraEnd, CapitalNEndsWithDefaultPaletteAndLightGrey) {
 std::vector<int> problems_asked_about(const Session& session) {
     std::vector<int> problems;
     for (const Wait& wait : session.host.waits) {
-        if (text_at(wait.screen, 23, 30, 52) == " ANOTHER PROBLEM (Y/N) ") problems.push_back(problem_on_screen(wait.screen));
+        if (text_at(wait.screen, 23, 30, 52) == " ANOTHER PROBLEM (Y/N) ")
+            problems.push_back(problem_on_screen(wait.screen));
     }
     return problems;
 }

@@ -10,6 +10,7 @@ namespace {
 std::string rule(int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(196)); }
 
 const std::array<ConversionProblem, kProblemCount>& problems() {
+    // clang-format off
     static const std::array<ConversionProblem, kProblemCount> table = {{
         {"WHAT IS THE LENGTH OF A STANDARD ENGLISH RULER IN MILLIMETERS ?", "",
          "25.4 MM", " ?", "", rule(11) + " X ", "1 IN", "",
@@ -47,11 +48,14 @@ const std::array<ConversionProblem, kProblemCount>& problems() {
          "  ?", "", "", rule(11), "2.85 IN", "",
          "240 IN", 26, 30, "84.2 (85 COMPLETE PIECES)"},
     }};
+    // clang-format on
     return table;
 }
 
 }  // namespace
 
-const ConversionProblem& conversion_problem(int number) { return problems().at(static_cast<std::size_t>(number - 1)); }
+const ConversionProblem& conversion_problem(int number) {
+    return problems().at(static_cast<std::size_t>(number - 1));
+}
 
 }  // namespace conversions

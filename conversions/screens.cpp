@@ -43,6 +43,7 @@ struct UnitTable {
     std::array<TableLine, 4> lines;
 };
 
+// clang-format off
 const std::array<UnitTable, 3> kUnitTables = {{
     {kBlack, 1, 26, {4, 3, "METRIC UNITS OF LENTGH"},
      {{{6, 7, "1 MM = .001 M"}, {8, 7, "1 CM = .01 M"}, {10, 4, "1000 MM = 1 M"}, {12, 5, "100 CM = 1 M"}}}},
@@ -51,6 +52,7 @@ const std::array<UnitTable, 3> kUnitTables = {{
     {kBlue, 55, 80, {4, 59, "ENGLISH TO METRIC"},
      {{{6, 61, "1 IN = 25.4 MM"}, {8, 61, "1 IN = 2.54 CM"}, {10, 61, "1 FT = .3048 M"}, {12, 61, "1 YD = .9144 M"}}}},
 }};
+// clang-format on
 
 void show_title(Console& console) {
     console.draw_panel(1, 24, 5, 57, kBlue, std::nullopt);

@@ -105,7 +105,8 @@ public:
             const int left = 8 * (column - 1);
             const int top = 14 * (row - 1);
             for (int r = 0; r < 14; ++r) {
-                for (int j = 0; j < 8; ++j) plot(left + j, top + r, ((glyph[r] >> (7 - j)) & 1) ? attribute : 0);
+                for (int j = 0; j < 8; ++j)
+                    plot(left + j, top + r, ((glyph[r] >> (7 - j)) & 1) ? attribute : 0);
             }
             ++column;
         }
@@ -122,7 +123,8 @@ private:
 
 // Pixels where two screens differ, as "(x,y) got a want b" lines, at most
 // `limit` of them after a count.
-inline std::string pixel_differences(const console::Screen& got, const console::Screen& want, int limit = 12) {
+inline std::string pixel_differences(const console::Screen& got, const console::Screen& want,
+                                     int limit = 12) {
     std::string report;
     int count = 0;
     for (int y = 0; y < console::kPixelHeight; ++y) {
@@ -130,7 +132,8 @@ inline std::string pixel_differences(const console::Screen& got, const console::
             if (got.pixel(x, y) == want.pixel(x, y)) continue;
             if (++count <= limit) {
                 report += "(" + std::to_string(x) + "," + std::to_string(y) + ") got " +
-                          std::to_string(got.pixel(x, y)) + " want " + std::to_string(want.pixel(x, y)) + "\n";
+                          std::to_string(got.pixel(x, y)) + " want " + std::to_string(want.pixel(x, y)) +
+                          "\n";
             }
         }
     }

@@ -5,6 +5,8 @@
 // The deck order is worked out from the clock the way the program seeds it:
 // the scripted clock starts at 12:00:00.00 and moves only while the program
 // waits, so a session whose keys come at once seeds with 43200 seconds.
+#include "triangles/triangles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +19,6 @@
 #include "console/random.h"
 #include "tests/console_fixture.h"
 #include "tests/triangles_reference.h"
-#include "triangles/triangles.h"
 
 namespace {
 
@@ -143,7 +144,15 @@ void figure_7(Picture& p, int) {
 }
 
 void figure_8(Picture& p, int labelColour) {
-    p.path({{270, 170}, {370, 170}, {364, 170}, {364, 164}, {370, 164}, {370, 170}, {370, 90}, {250, 170}, {270, 170}},
+    p.path({{270, 170},
+            {370, 170},
+            {364, 170},
+            {364, 164},
+            {370, 164},
+            {370, 170},
+            {370, 90},
+            {250, 170},
+            {270, 170}},
            15);
     p.path({{308, 170}, {370, 90}}, 15);
     p.path({{250, 173}, {250, 181}}, 2);
@@ -170,32 +179,36 @@ const std::vector<ProblemCase>& problem_cases() {
         {1, "FIND THE LENTGH OF SUPPORT L.", "", "15/SIN(?) = L/SIN(131)", 29, "21",
          "L = 15 SIN(131)/SIN(21) = 31.5", 25, true, 0, figure_1},
         {2, "A CIRCULAR PLATE WITH A 2 FT DIAMETER IS SECURED WITH 10 BOLTS EQUALLY SPACED",
-         "AROUND THE OUTER EDGE. FIND THE CENTER TO CENTER DISTANCE, C , BETWEEN BOLTS.", "C/SIN(36) = 1/SIN(?)",
-         30, "72", "C = 1 SIN(36)/SIN(72) = .61 FT", 25, true, 0, figure_2},
+         "AROUND THE OUTER EDGE. FIND THE CENTER TO CENTER DISTANCE, C , BETWEEN BOLTS.",
+         "C/SIN(36) = 1/SIN(?)", 30, "72", "C = 1 SIN(36)/SIN(72) = .61 FT", 25, true, 0, figure_2},
         {3, "FIND THE LENTGH OF SIDE L", "", "C\xFD = 8\xFD + 10\xFD - 2(8)(10) COS(?)", 24, "135",
          "C =  64 + 100 - 160 COS(135) = 16.6", 22, false, 14, figure_3},
         {4, "WE WISH TO FIND THE SMALLEST ANGLE S IN THE TRIANGLE. IS THE GIVEN EQUATION ", "CORRECT (Y/N) ?",
          "COS(S) = 128\xFD - 222\xFD - 146\xFD/ 2(222)(146)", 20, "N",
          "COS(S) = 128\xFD - 222\xFD - 146\xFD/- 2(222)(146)     S = 33.2\xF8", 12, false, 0, figure_4},
         {5, "A 72 FT HIGH ANTENNA IS TO BE PLACED ON A 15\xF8 SLOPE WITH THE CABLES MAKING",
-         "A 42\xF8 ANGLE WITH THE TOP. FIND THE LENTGH OF THE LONGEST CABLE L.", "L/SIN(?) = 72/SIN(33)", 30, "105",
-         "L = 72 SIN(105)/SIN(33) = 127.7 FT", 23, true, 0, figure_5},
-        {6, "FROM THE LARGEST TO THE SMALLEST THE DIAMETERS = 6, 4, 2. FIND THE LONGEST", "SIDE T OF THE TRIANGLE.",
-         "T\xFD = 2\xFD + 5\xFD - (?)COS(82)", 28, "20", "T =   4 +  25 - 20 COS(82\xF8) = 5.12", 23, false, 2,
-         figure_6},
-        {7, "FIND ANGLE A.", "", "?/SIN(A) = 2/SIN(30)", 30, "4", "SIN(A) = 4 SIN(30)/2 = 1      A = 90\xF8", 22,
-         true, 0, figure_7},
-        {8, "FIND LENTGH L.", "", "L/SIN(35) = 25/SIN(?)", 30, "37", "L = 25 SIN(35)/SIN(37) = 23.8", 26, true, 0,
-         figure_8},
-        {9, "THE HEXAGON IS 10 IN. ON A SIDE,  FIND THE SMALLEST DIAGONAL S.", "", "S\xFD = 100 + 100 - 200 COS(?)",
-         26, "120", "S =  100 + 100 - 200 COS(120) = 17.3", 22, false, 14, figure_9},
-        {10, "IS THIS TRIANGLE POSSIBLE ? PROVE BY FINDING ANGLE A.", "", "?/SIN(24) = 58.4/SIN(A)", 28, "21.1",
-         "SIN(A) = 58.4 SIN(24)/21.1 = 1.13    NO TRIANGLE, SIN(A) CANNOT BE >1", 6, true, 0, figure_10},
+         "A 42\xF8 ANGLE WITH THE TOP. FIND THE LENTGH OF THE LONGEST CABLE L.", "L/SIN(?) = 72/SIN(33)", 30,
+         "105", "L = 72 SIN(105)/SIN(33) = 127.7 FT", 23, true, 0, figure_5},
+        {6, "FROM THE LARGEST TO THE SMALLEST THE DIAMETERS = 6, 4, 2. FIND THE LONGEST",
+         "SIDE T OF THE TRIANGLE.", "T\xFD = 2\xFD + 5\xFD - (?)COS(82)", 28, "20",
+         "T =   4 +  25 - 20 COS(82\xF8) = 5.12", 23, false, 2, figure_6},
+        {7, "FIND ANGLE A.", "", "?/SIN(A) = 2/SIN(30)", 30, "4", "SIN(A) = 4 SIN(30)/2 = 1      A = 90\xF8",
+         22, true, 0, figure_7},
+        {8, "FIND LENTGH L.", "", "L/SIN(35) = 25/SIN(?)", 30, "37", "L = 25 SIN(35)/SIN(37) = 23.8", 26,
+         true, 0, figure_8},
+        {9, "THE HEXAGON IS 10 IN. ON A SIDE,  FIND THE SMALLEST DIAGONAL S.", "",
+         "S\xFD = 100 + 100 - 200 COS(?)", 26, "120", "S =  100 + 100 - 200 COS(120) = 17.3", 22, false, 14,
+         figure_9},
+        {10, "IS THIS TRIANGLE POSSIBLE ? PROVE BY FINDING ANGLE A.", "", "?/SIN(24) = 58.4/SIN(A)", 28,
+         "21.1", "SIN(A) = 58.4 SIN(24)/21.1 = 1.13    NO TRIANGLE, SIN(A) CANNOT BE >1", 6, true, 0,
+         figure_10},
     };
     return cases;
 }
 
-const ProblemCase& problem_case(int number) { return problem_cases().at(static_cast<std::size_t>(number - 1)); }
+const ProblemCase& problem_case(int number) {
+    return problem_cases().at(static_cast<std::size_t>(number - 1));
+}
 
 int input_column(const ProblemCase& c) { return c.sines ? 62 : 63; }
 
@@ -321,7 +334,8 @@ TEST(TrianglesIntroduction, TextsColoursAndPalette) {
 
     const ScriptedConsole& s = session.scripted;
     EXPECT_EQ(s.row_trimmed(2), std::string(30, ' ') + "OBLIQUE TRIANGLES");
-    EXPECT_EQ(s.row_trimmed(6), "    AN OBLIQUE TRIANGLE DOES NOT CONTAIN A RIGHT ANGLE. THESE TYPES OF TRIANGLES");
+    EXPECT_EQ(s.row_trimmed(6),
+              "    AN OBLIQUE TRIANGLE DOES NOT CONTAIN A RIGHT ANGLE. THESE TYPES OF TRIANGLES");
     EXPECT_EQ(s.row_trimmed(7), "  ARE SOLVED USING THE LAW OF SINES AND THE LAW OF COSINES.");
     EXPECT_EQ(s.row_trimmed(13), std::string(19, ' ') + "CASE 4) THREE SIDES (COSINE)");
     EXPECT_EQ(s.row_trimmed(18), std::string(26, ' ') + "TO CONTINUE, PRESS ANY KEY");
@@ -356,7 +370,8 @@ TEST(TrianglesHeader, TitlesInWhiteOnTheFirstHeaderAndInTheQuestionColourAfterAR
     {
         Session session("{Shift}");
         EXPECT_EQ(pixel_differences(session.screen(), problem_screen(problem_case(first)).screen()), "");
-        EXPECT_EQ(session.scripted.row_trimmed(1), "    LAW OF SINES" + std::string(43, ' ') + "LAW OF COSINES");
+        EXPECT_EQ(session.scripted.row_trimmed(1),
+                  "    LAW OF SINES" + std::string(43, ' ') + "LAW OF COSINES");
         EXPECT_EQ(session.scripted.cursor(), std::make_pair(18, 63));
     }
     // Ten right answers: the screen is cleared, the header redrawn with its
@@ -367,7 +382,8 @@ TEST(TrianglesHeader, TitlesInWhiteOnTheFirstHeaderAndInTheQuestionColourAfterAR
     Session session(keys);
     ScreenOptions options;
     options.titleAttribute = 12;
-    EXPECT_EQ(pixel_differences(session.screen(), problem_screen(problem_case(order[10]), options).screen()), "");
+    EXPECT_EQ(pixel_differences(session.screen(), problem_screen(problem_case(order[10]), options).screen()),
+              "");
 }
 
 // ---------------------------------------------------------------------------
@@ -387,9 +403,10 @@ TEST_P(TrianglesProblem, FigureStatementEquationAndPromptLine) {
     const Route route = route_to(GetParam());
     Session session(route.keys);
     EXPECT_EQ(pixel_differences(session.screen(), problem_screen(problem(), options(route)).screen()), "");
-    EXPECT_EQ(session.scripted.row_text(16, problem().equationColumn,
-                                        problem().equationColumn + static_cast<int>(problem().equation.size()) - 1),
-              problem().equation);
+    EXPECT_EQ(
+        session.scripted.row_text(16, problem().equationColumn,
+                                  problem().equationColumn + static_cast<int>(problem().equation.size()) - 1),
+        problem().equation);
     // The typed entry begins one column after the input column.
     EXPECT_EQ(session.scripted.cursor(), std::make_pair(18, input_column(problem()) + 1));
 }
@@ -398,9 +415,10 @@ TEST_P(TrianglesProblem, RightEntryShowsTheSolutionAndRootSign) {
     const Route route = route_to(GetParam());
     Session session(route.keys + typed(problem().expected) + "{Enter}");
     EXPECT_EQ(pixel_differences(session.screen(), finished_screen(problem(), options(route)).screen()), "");
-    EXPECT_EQ(session.scripted.row_text(20, problem().solutionColumn,
-                                        problem().solutionColumn + static_cast<int>(problem().solution.size()) - 1),
-              problem().solution);
+    EXPECT_EQ(
+        session.scripted.row_text(20, problem().solutionColumn,
+                                  problem().solutionColumn + static_cast<int>(problem().solution.size()) - 1),
+        problem().solution);
 }
 
 TEST_P(TrianglesProblem, ThreeWrongEntriesShowTheExpectedEntry) {
@@ -408,9 +426,10 @@ TEST_P(TrianglesProblem, ThreeWrongEntriesShowTheExpectedEntry) {
     // The last pause runs its full second before the expected entry appears.
     Session session(route.keys + "x{Enter}x{Enter}x{Enter}{wait 2}");
     EXPECT_EQ(pixel_differences(session.screen(), finished_screen(problem(), options(route)).screen()), "");
-    EXPECT_EQ(session.scripted.row_text(18, input_column(problem()) + 1,
-                                        input_column(problem()) + static_cast<int>(problem().expected.size())),
-              problem().expected);
+    EXPECT_EQ(
+        session.scripted.row_text(18, input_column(problem()) + 1,
+                                  input_column(problem()) + static_cast<int>(problem().expected.size())),
+        problem().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTen, TrianglesProblem, ::testing::Range(1, 11),
@@ -438,8 +457,9 @@ TEST_P(TrianglesEntry, ComparedAsTypedText) {
     Session session(route_to(c.problem).keys + c.keys + "{Enter}");
     const ScriptedConsole& s = session.scripted;
     if (c.right) {
-        EXPECT_EQ(s.row_trimmed(20), std::string(static_cast<std::size_t>(problem_case(c.problem).solutionColumn - 1), ' ') +
-                                         problem_case(c.problem).solution);
+        EXPECT_EQ(s.row_trimmed(20),
+                  std::string(static_cast<std::size_t>(problem_case(c.problem).solutionColumn - 1), ' ') +
+                      problem_case(c.problem).solution);
         EXPECT_EQ(s.row_trimmed(23), std::string(29, ' ') + "ANOTHER PROBLEM (Y/N)");
     } else {
         EXPECT_EQ(s.row_trimmed(20), std::string(29, ' ') + "INCORRECT , TRY AGAIN");
@@ -450,8 +470,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrianglesEntry,
                          ::testing::Values(EntryCase{1, "21", true}, EntryCase{1, "  21  ", true},
                                            EntryCase{1, "21.0", false}, EntryCase{1, "021", false},
                                            EntryCase{1, "21.", false}, EntryCase{1, "", false},
-                                           EntryCase{4, "n", true},    // Caps Lock: the capital N
-                                           EntryCase{4, "N", false},   // Shift: the small n
+                                           EntryCase{4, "n", true},   // Caps Lock: the capital N
+                                           EntryCase{4, "N", false},  // Shift: the small n
                                            EntryCase{4, "no", false}, EntryCase{4, "y", false},
                                            EntryCase{10, "21.1", true}, EntryCase{10, "21.10", false}));
 
@@ -475,12 +495,14 @@ TEST_F(TrianglesAttempts, MessagesInGreenAtTheirColumns) {
         // The session stops inside the one-second pause after the entry.
         Session session(route + keys);
         const auto& [column, text] = message;
-        EXPECT_EQ(session.scripted.row_trimmed(20), std::string(static_cast<std::size_t>(column - 1), ' ') + text)
+        EXPECT_EQ(session.scripted.row_trimmed(20),
+                  std::string(static_cast<std::size_t>(column - 1), ' ') + text)
             << keys;
         Picture cell;
         cell.text(20, column, text, 2);
         for (int x = 8 * (column - 1); x < 8 * (column - 1 + static_cast<int>(text.size())); ++x) {
-            for (int y = 266; y < 280; ++y) ASSERT_EQ(session.screen().pixel(x, y), cell.screen().pixel(x, y));
+            for (int y = 266; y < 280; ++y)
+                ASSERT_EQ(session.screen().pixel(x, y), cell.screen().pixel(x, y));
         }
     }
 }
@@ -506,6 +528,18 @@ TEST_F(TrianglesAttempts, KeyDuringThePauseIsTheFirstKeyOfTheNextEntry) {
               std::string(static_cast<std::size_t>(problem.solutionColumn - 1), ' ') + problem.solution);
 }
 
+TEST_F(TrianglesAttempts, EntryTheLineInputRefusesIsNoAttempt) {
+    // A comma makes the line input ask again below; the next line is the
+    // first attempt, and right.
+    ASSERT_EQ(deal_order(kNoon).front(), 8);
+    Session session("{Shift}3,7{Enter}37{Enter}");
+    const ScriptedConsole& s = session.scripted;
+    EXPECT_EQ(s.row_text(20, 1, 15), "Redo from start");
+    EXPECT_EQ(s.row_text(20, 26, 54), "L = 25 SIN(35)/SIN(37) = 23.8");
+    EXPECT_EQ(s.row_trimmed(21), " 37");
+    EXPECT_EQ(s.row_trimmed(23), std::string(29, ' ') + "ANOTHER PROBLEM (Y/N)");
+}
+
 TEST_F(TrianglesAttempts, RightOnTheThirdAttempt) {
     Session session(route + "x{Enter}x{Enter}21{Enter}");
     EXPECT_EQ(pixel_differences(session.screen(), finished_screen(problem).screen()), "");
@@ -526,7 +560,8 @@ TEST(TrianglesQuestion, EveryOtherKeyDealsTheNextProblem) {
         // A small n (Shift with Caps Lock on) goes on like any other key.
         Session session(std::string("{Shift}37{Enter}") + key);
         EXPECT_EQ(session.reason, console::ProgramEnd::Reason::ScriptDone) << key;
-        EXPECT_EQ(pixel_differences(session.screen(), problem_screen(problem_case(order[1])).screen()), "") << key;
+        EXPECT_EQ(pixel_differences(session.screen(), problem_screen(problem_case(order[1])).screen()), "")
+            << key;
     }
 }
 
@@ -538,7 +573,8 @@ TEST(TrianglesQuestion, ClearingLeavesColumnEighty) {
     EXPECT_EQ(session.scripted.row_text(7, 80, 80), "D");
     EXPECT_EQ(session.scripted.row_text(8, 80, 80), ".");
     const std::vector<int> order = deal_order(kNoon);
-    const int next = order[static_cast<std::size_t>(std::find(order.begin(), order.end(), 2) - order.begin()) + 1];
+    const int next =
+        order[static_cast<std::size_t>(std::find(order.begin(), order.end(), 2) - order.begin()) + 1];
     ScreenOptions options;
     options.afterPlate = true;
     EXPECT_EQ(pixel_differences(session.screen(), problem_screen(problem_case(next), options).screen()), "");
@@ -572,17 +608,18 @@ TEST_P(TrianglesLabelColour, TakenFromTheLastLabel) {
     ScreenOptions options;
     options.labelColour = c.labelColour;
     options.afterPlate = route.afterPlate;
-    EXPECT_EQ(pixel_differences(session.screen(), problem_screen(problem_case(c.problem), options).screen()), "");
+    EXPECT_EQ(pixel_differences(session.screen(), problem_screen(problem_case(c.problem), options).screen()),
+              "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, TrianglesLabelColour,
-    ::testing::Values(LabelColourCase{0, 8, 14, "8 1 7 9 3 6 2 5 4 10"},   // right after the header
-                      LabelColourCase{0, 4, 14, "8 1 7 9 3 6 2 5 4 10"},   // after 5
-                      LabelColourCase{3, 8, 12, "1 6 2 8 3 4 5 9 7 10"},   // right after 2
-                      LabelColourCase{17, 4, 12, "2 6 4 10 3 7 5 9 1 8"},  // after 2, then 6
-                      LabelColourCase{14, 4, 15, "7 4 6 5 8 10 2 9 1 3"},  // right after 7
-                      LabelColourCase{10, 4, 15, "3 1 8 5 2 7 9 4 6 10"},  // after 7, then 9
+    ::testing::Values(LabelColourCase{0, 8, 14, "8 1 7 9 3 6 2 5 4 10"},     // right after the header
+                      LabelColourCase{0, 4, 14, "8 1 7 9 3 6 2 5 4 10"},     // after 5
+                      LabelColourCase{3, 8, 12, "1 6 2 8 3 4 5 9 7 10"},     // right after 2
+                      LabelColourCase{17, 4, 12, "2 6 4 10 3 7 5 9 1 8"},    // after 2, then 6
+                      LabelColourCase{14, 4, 15, "7 4 6 5 8 10 2 9 1 3"},    // right after 7
+                      LabelColourCase{10, 4, 15, "3 1 8 5 2 7 9 4 6 10"},    // after 7, then 9
                       LabelColourCase{33, 8, 15, "1 3 7 8 9 2 4 5 10 6"}));  // right after 7
 
 TEST(TrianglesLabelColour, AfterThePlateInTheSecondShuffle) {

@@ -1,4 +1,6 @@
 #include "hosts/launcher/launcher.h"
 #include "triangles/triangles.h"
 
-int main() { return hosts::run_with_best_host("triangles", hosts::ScreenNeed::Graphics, triangles::run_triangles); }
+int main() {
+    return hosts::run_with_best_host("triangles", hosts::ScreenNeed::Graphics, triangles::run_triangles);
+}

@@ -40,16 +40,18 @@ void show_introduction(Console& console) {
     console.print_text("", LineEnd::Yes);
     console.tab_to(5);
     // Ends in column 80, so its line end moves down one row only.
-    console.print_text("AN OBLIQUE TRIANGLE DOES NOT CONTAIN A RIGHT ANGLE. THESE TYPES OF TRIANGLES", LineEnd::Yes);
+    console.print_text("AN OBLIQUE TRIANGLE DOES NOT CONTAIN A RIGHT ANGLE. THESE TYPES OF TRIANGLES",
+                       LineEnd::Yes);
     console.tab_to(3);
     console.print_text("ARE SOLVED USING THE LAW OF SINES AND THE LAW OF COSINES.", LineEnd::Yes);
 
     console.set_color(14);
     console.print_text("", LineEnd::Yes);
     console.print_text("", LineEnd::Yes);
-    for (const char* line : {"CASE 1) TWO ANGLES AND ONE SIDE (SINE)",
-                             "CASE 2) TWO SIDES AND AN ANGLE OPPOSITE ONE OF THEM (SINE)",
-                             "CASE 3) TWO SIDES AND THE INCLUDED ANGLE (COSINE)", "CASE 4) THREE SIDES (COSINE)"}) {
+    for (const char* line :
+         {"CASE 1) TWO ANGLES AND ONE SIDE (SINE)",
+          "CASE 2) TWO SIDES AND AN ANGLE OPPOSITE ONE OF THEM (SINE)",
+          "CASE 3) TWO SIDES AND THE INCLUDED ANGLE (COSINE)", "CASE 4) THREE SIDES (COSINE)"}) {
         console.tab_to(20);
         console.print_text(line, LineEnd::Yes);
     }

@@ -13,8 +13,8 @@ inline std::string_view law_text(Law law) {
 }
 
 // By attempt 1-3.
-constexpr std::array<std::string_view, 3> kFailureMessages = {"INCORRECT , TRY AGAIN", "INCORRECT , TRY AGAIN",
-                                                              "INCORRECT"};
+constexpr std::array<std::string_view, 3> kFailureMessages = {"INCORRECT , TRY AGAIN",
+                                                              "INCORRECT , TRY AGAIN", "INCORRECT"};
 
 constexpr std::string_view kPromptText = " TYPE IN ?, PRESS ENTER ";
 

@@ -31,7 +31,8 @@ void draw_command_screen(console::Console& console, Section section) {
     console.draw_panel(2, 2, 4, 78, 1, 8);
     console.set_color(2, 1);
     console.locate(3, 4);
-    console.print_text("USE THE FOLLOWING COMMANDS IN THE PROPER ORDER TO SOLVE THE GIVEN EQUATION", LineEnd::Yes);
+    console.print_text("USE THE FOLLOWING COMMANDS IN THE PROPER ORDER TO SOLVE THE GIVEN EQUATION",
+                       LineEnd::Yes);
 
     const std::string_view combine =
         section == Section::Literal ? " = COMBINE UNKNOWN TERMS" : " = COMBINE LIKE TERMS";

@@ -57,7 +57,8 @@ int read_selection(Console& console) {
 void show_exponent_help(Console& console) {
     console.set_color(1, 0);
     console.locate(2, 3);
-    console.print_text("WHEN TYPING IN UNKNOWNS RAISED TO A POWER, ENTER BASE FOLLOWED BY EXPONENT", LineEnd::Yes);
+    console.print_text("WHEN TYPING IN UNKNOWNS RAISED TO A POWER, ENTER BASE FOLLOWED BY EXPONENT",
+                       LineEnd::Yes);
     console.locate(4, 33);
     console.print_text(std::string("X") + kSuperscriptTwo + "  BECOMES X2", LineEnd::Yes);
     console.set_color(3, 0);

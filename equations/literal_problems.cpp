@@ -4,6 +4,8 @@
 
 namespace equations {
 
+// One record a line or a few, as the table reads.
+// clang-format off
 const std::array<LiteralProblem, kProblemCount> kLiteralProblems = {{
     // 1
     {"D", {"D-1.5P+2W=M", 2, {{{"+1.5P", "D+2W=M+1.5P"}, {"-2W", "D=M+1.5P-2W"}}}}},
@@ -36,5 +38,6 @@ const std::array<LiteralProblem, kProblemCount> kLiteralProblems = {{
     // 15
     {"N", {"P=\xFB OF (N+2)/D", 3, {{{"S", "P\xFD=(N+2)/D"}, {"XD", "DP\xFD=N+2"}, {"-2", "N=DP\xFD-2"}}}}},
 }};
+// clang-format on
 
 }  // namespace equations

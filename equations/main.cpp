@@ -1,4 +1,6 @@
 #include "equations/equations.h"
 #include "hosts/launcher/launcher.h"
 
-int main() { return hosts::run_with_best_host("equations", hosts::ScreenNeed::Text, equations::run_equations); }
+int main() {
+    return hosts::run_with_best_host("equations", hosts::ScreenNeed::Text, equations::run_equations);
+}

@@ -4,6 +4,8 @@
 
 namespace equations {
 
+// One record a line or a few, as the table reads.
+// clang-format off
 const std::array<EquationProblem, kProblemCount> kNumberProblems = {{
     // 1
     {"2X-5=7", 2, {{{"+5", "2X=12"}, {"/2", "X=6"}}}},
@@ -36,5 +38,6 @@ const std::array<EquationProblem, kProblemCount> kNumberProblems = {{
     // 15
     {"W/4+(W-8)=3/4", 4, {{{"X4", "W+4(W-8)=3"}, {"E", "W+4W-32=3"}, {"C", "5W=35"}, {"/5", "W=7"}}}},
 }};
+// clang-format on
 
 }  // namespace equations

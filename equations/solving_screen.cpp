@@ -63,7 +63,8 @@ void print_result(Console& console, int row, int column, std::string_view result
 
 // One step on its row: up to three attempts, then the stored command and
 // result if none of them was right.
-void solve_step(Console& console, const EquationProblem& problem, int step, int row, const SolvingLayout& layout) {
+void solve_step(Console& console, const EquationProblem& problem, int step, int row,
+                const SolvingLayout& layout) {
     console.set_color(14, 0);
     console.locate(row, 23);
     console.print_text("STEP");
@@ -97,7 +98,8 @@ void solve_step(Console& console, const EquationProblem& problem, int step, int 
     print_result(console, row, column, expected.result);
 }
 
-void solve(Console& console, const EquationProblem& problem, std::string_view solveFor, const SolvingLayout& layout) {
+void solve(Console& console, const EquationProblem& problem, std::string_view solveFor,
+           const SolvingLayout& layout) {
     print_header(console, problem, solveFor);
     console.set_color(2, 1);
     console.locate(11, centred_column(problem.statement.size()));

@@ -4,6 +4,8 @@
 
 namespace equations {
 
+// One record a line or a few, as the table reads.
+// clang-format off
 const std::array<WordProblem, kProblemCount> kWordProblems = {{
     // 1
     {"IF TWICE A CERTAIN NUMBER N IS INCREASED BY 9, THE RESULT IS EQUAL TO",
@@ -66,5 +68,6 @@ const std::array<WordProblem, kProblemCount> kWordProblems = {{
      "ROTATING AT 75 RPM.",
      "S=?(Y-7)(75)", "3.14"},
 }};
+// clang-format on
 
 }  // namespace equations

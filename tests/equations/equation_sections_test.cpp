@@ -45,7 +45,9 @@ struct ShownEquation {
     std::string solveFor;
 };
 
-int centred(std::size_t length) { return static_cast<int>(std::nearbyint((80.0 - static_cast<double>(length)) / 2)); }
+int centred(std::size_t length) {
+    return static_cast<int>(std::nearbyint((80.0 - static_cast<double>(length)) / 2));
+}
 
 // The statement in the panel, without the fill around it.
 std::string statement_on_screen(const Session& session) {
@@ -73,8 +75,8 @@ std::string step_prefix(int step) { return "STEP " + std::to_string(step) + " ) 
 
 // A step row with its command at column 33 and its result placed so that its
 // "=" stands in the column of the "=" of step 1's result.
-std::string step_row(const EquationProblem& problem, int step, const SectionCase& layout, std::string_view typed,
-                     bool withResult) {
+std::string step_row(const EquationProblem& problem, int step, const SectionCase& layout,
+                     std::string_view typed, bool withResult) {
     Row row;
     row.put(23, step_prefix(step)).put(32, blocks(layout.barWidth)).put(33, typed);
     if (withResult) {
@@ -86,7 +88,8 @@ std::string step_row(const EquationProblem& problem, int step, const SectionCase
 }
 
 std::string header_row(const ShownEquation& shown) {
-    const std::string steps = " " + std::to_string(shown.problem->stepCount) + " STEPS-----TYPE IN COMMAND, PRESS ENTER";
+    const std::string steps =
+        " " + std::to_string(shown.problem->stepCount) + " STEPS-----TYPE IN COMMAND, PRESS ENTER";
     if (shown.solveFor.empty()) return Row().put(10, "SOLUTION REQUIRES" + steps).text();
     return Row().put(5, "SOLVE FOR " + shown.solveFor + " SOLUTION REQUIRES" + steps).text();
 }
@@ -120,21 +123,25 @@ void expect_solved(const Session& session, const ShownEquation& shown, const Sec
     for (int step = 1; step <= problem.stepCount; ++step) {
         const int row = 15 + step;
         const auto& expected = problem.steps[step - 1];
-        EXPECT_EQ(session.text(row), step_row(problem, step, layout, expected.command, true)) << "step " << step;
+        EXPECT_EQ(session.text(row), step_row(problem, step, layout, expected.command, true))
+            << "step " << step;
         EXPECT_TRUE(session.coloured(row, 23, 9, {14, 0}));
         EXPECT_TRUE(session.coloured(row, 33, static_cast<int>(expected.command.size()), {2, 1}));
         const auto at = session.text(row).find(expected.result);
         ASSERT_NE(at, std::string::npos);
-        EXPECT_TRUE(session.coloured(row, static_cast<int>(at) + 1, static_cast<int>(expected.result.size()), {2, 1}));
+        EXPECT_TRUE(session.coloured(row, static_cast<int>(at) + 1, static_cast<int>(expected.result.size()),
+                                     {2, 1}));
     }
     for (const KnownColumns& known : kKnownColumns) {
         if (known.selection != layout.selection || known.number != shown.number) continue;
         for (int step = 1; step <= problem.stepCount; ++step) {
             const auto& result = problem.steps[step - 1].result;
-            EXPECT_EQ(session.text(15 + step, known.columns[step - 1], static_cast<int>(result.size())), result);
+            EXPECT_EQ(session.text(15 + step, known.columns[step - 1], static_cast<int>(result.size())),
+                      result);
         }
     }
-    for (int row = 16 + problem.stepCount; row <= 22; ++row) EXPECT_EQ(session.text(row), std::string(80, ' '));
+    for (int row = 16 + problem.stepCount; row <= 22; ++row)
+        EXPECT_EQ(session.text(row), std::string(80, ' '));
     EXPECT_EQ(session.text(23), question_row());
     EXPECT_TRUE(session.coloured(23, 20, 10, {3, 0}));
     EXPECT_TRUE(session.coloured(23, 30, 23, {1, 0}));
@@ -168,7 +175,8 @@ TEST_P(EquationSection, EveryProblemIsSolvedWithItsStoredCommands) {
     for (int position = 1; position <= equations::kProblemCount; ++position) {
         const ShownEquation shown = problem_on_screen(session, layout);
         ASSERT_NE(shown.problem, nullptr);
-        SCOPED_TRACE("problem " + std::to_string(shown.number) + " at deck position " + std::to_string(position));
+        SCOPED_TRACE("problem " + std::to_string(shown.number) + " at deck position " +
+                     std::to_string(position));
         dealt.insert(shown.number);
         for (int step = 1; step <= shown.problem->stepCount; ++step) {
             session.enter(shown.problem->steps[step - 1].command);
@@ -211,7 +219,8 @@ TEST_P(EquationSection, ThreeWrongCommandsShowTheStoredStep) {
             }
             // Once the message's second is over the command and result are shown.
             session.look("{wait 2}");
-            EXPECT_EQ(session.text(row), step_row(*shown.problem, step, layout, shown.problem->steps[step - 1].command, true));
+            EXPECT_EQ(session.text(row),
+                      step_row(*shown.problem, step, layout, shown.problem->steps[step - 1].command, true));
         }
         session.look("{wait 2}");
         expect_solved(session, shown, layout);

@@ -69,16 +69,19 @@ TEST_P(CommandScreen, ListsTheEightCommandsAboveTheProblem) {
     const std::string frame(75, kDouble);
     EXPECT_EQ(session.text(2), Row().put(2, "\xC9" + frame + "\xBB").text());
     EXPECT_EQ(session.text(3),
-              Row().put(2, "\xBA" + blocks(75) + "\xBA")
+              Row()
+                  .put(2, "\xBA" + blocks(75) + "\xBA")
                   .put(4, "USE THE FOLLOWING COMMANDS IN THE PROPER ORDER TO SOLVE THE GIVEN EQUATION")
                   .text());
     EXPECT_EQ(session.text(4), Row().put(2, "\xC8" + frame + "\xBC").text());
     EXPECT_EQ(session.text(5), kBlank);
     EXPECT_EQ(session.text(6),
               Row().put(6, "X? = MULTIPLY BOTH SIDES BY ?").put(48, "/? = DIVIDE BOTH SIDES BY ?").text());
-    EXPECT_EQ(session.text(7), Row().put(6, "+? = ADD ? TO BOTH SIDES").put(48, "-? = SUBTRACT ? FROM BOTH SIDES").text());
-    EXPECT_EQ(session.text(8),
-              Row().put(7, std::string("C") + GetParam().combine).put(49, "E = EXPAND ALL PARENTHESES").text());
+    EXPECT_EQ(session.text(7),
+              Row().put(6, "+? = ADD ? TO BOTH SIDES").put(48, "-? = SUBTRACT ? FROM BOTH SIDES").text());
+    EXPECT_EQ(
+        session.text(8),
+        Row().put(7, std::string("C") + GetParam().combine).put(49, "E = EXPAND ALL PARENTHESES").text());
     EXPECT_EQ(session.text(9),
               Row().put(7, "R = TAKE SQUARE ROOT OF BOTH SIDES").put(49, "S = SQUARE BOTH SIDES").text());
 
@@ -101,10 +104,11 @@ TEST(EquationsMenu, ExponentHelpComesBeforeTheLiteralAndWordSections) {
         SCOPED_TRACE(selection);
         Session session;
         session.press(std::to_string(selection)).look("{wait 2}");
-        EXPECT_EQ(session.text(2, 3), Row()
-                                          .put(1, "WHEN TYPING IN UNKNOWNS RAISED TO A POWER, ENTER BASE FOLLOWED BY EXPONENT")
-                                          .text()
-                                          .substr(0, 78));
+        EXPECT_EQ(session.text(2, 3),
+                  Row()
+                      .put(1, "WHEN TYPING IN UNKNOWNS RAISED TO A POWER, ENTER BASE FOLLOWED BY EXPONENT")
+                      .text()
+                      .substr(0, 78));
         EXPECT_EQ(session.text(4, 33, 14), std::string("X") + equations_testing::kSquared + "  BECOMES X2");
         EXPECT_EQ(session.text(6, 30, 25), "PRESS ANY KEY TO CONTINUE");
         EXPECT_TRUE(session.coloured(6, 30, 25, {3, 0}));
@@ -152,8 +156,9 @@ TEST(EquationsMessages, BlanksAroundACommandAreDroppedBlanksInsideAreNot) {
     Session session;
     choose(session, 1).enter("  " + command + "  ").look();
     EXPECT_EQ(session.text(17, 23, 9), "STEP 2 ) ");
-    session.enter(" " + std::string(problem.steps[1].command.substr(0, 1)) + " " +
-                  std::string(problem.steps[1].command.substr(1)))
+    session
+        .enter(" " + std::string(problem.steps[1].command.substr(0, 1)) + " " +
+               std::string(problem.steps[1].command.substr(1)))
         .look();
     EXPECT_EQ(session.text(18, 30, 20), "INCORRECT, TRY AGAIN");
 }

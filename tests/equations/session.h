@@ -4,6 +4,8 @@
 // can read a problem off the screen before it decides what to type.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -11,8 +13,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "console/console.h"
 #include "equations/equations.h"
@@ -148,7 +148,8 @@ inline std::vector<std::string> wrong_entries(std::string_view answer) {
         }
     }
     std::string second = text;
-    if (std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
+    if (std::any_of(text.begin(), text.end(),
+                    [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
         std::transform(second.begin(), second.end(), second.begin(),
                        [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     } else {

@@ -30,20 +30,26 @@ struct ShownWordProblem {
     const WordProblem* problem = nullptr;
 };
 
-int centred(std::size_t length) { return static_cast<int>(std::nearbyint((80.0 - static_cast<double>(length)) / 2)); }
+int centred(std::size_t length) {
+    return static_cast<int>(std::nearbyint((80.0 - static_cast<double>(length)) / 2));
+}
 
 ShownWordProblem shown_word_problem(const Session& session) {
     for (int number = 1; number <= equations::kProblemCount; ++number) {
         const WordProblem& problem = equations::word_problem(number);
-        if (session.text(5, 3, static_cast<int>(problem.line1.size())) == problem.line1) return {number, &problem};
+        if (session.text(5, 3, static_cast<int>(problem.line1.size())) == problem.line1)
+            return {number, &problem};
     }
     return {};
 }
 
-std::string entry_row(std::string_view shown) { return Row().put(15, kPrompt).put(39, blocks(26)).put(40, shown).text(); }
+std::string entry_row(std::string_view shown) {
+    return Row().put(15, kPrompt).put(39, blocks(26)).put(40, shown).text();
+}
 
 void expect_statement(const Session& session, const WordProblem& problem) {
-    EXPECT_EQ(session.text(2), Row().put(15, "EXPRESS EACH OF THE FOLLOWING WORD PROBLEMS AS EQUATIONS").text());
+    EXPECT_EQ(session.text(2),
+              Row().put(15, "EXPRESS EACH OF THE FOLLOWING WORD PROBLEMS AS EQUATIONS").text());
     EXPECT_TRUE(session.coloured(2, 15, 56, {14, 0}));
     const std::string frame = "\xC9" + std::string(75, equations_testing::kDouble) + "\xBB";
     EXPECT_EQ(session.text(4), Row().put(2, frame).text());
@@ -54,7 +60,8 @@ void expect_statement(const Session& session, const WordProblem& problem) {
     EXPECT_TRUE(session.coloured(6, 3, static_cast<int>(problem.line2.size()), {2, 1}));
     const int templateColumn = centred(problem.equationTemplate.size());
     EXPECT_EQ(session.text(9), Row().put(templateColumn, problem.equationTemplate).text());
-    EXPECT_TRUE(session.coloured(9, templateColumn, static_cast<int>(problem.equationTemplate.size()), {14, 0}));
+    EXPECT_TRUE(
+        session.coloured(9, templateColumn, static_cast<int>(problem.equationTemplate.size()), {14, 0}));
     EXPECT_TRUE(session.coloured(12, 15, 24, {3, 0}));
 }
 
@@ -68,7 +75,8 @@ ShownWordProblem problem_on_screen(Session& session) {
     expect_statement(session, *shown.problem);
     EXPECT_EQ(session.text(12), entry_row(""));
     EXPECT_TRUE(session.coloured(12, 39, 26, {1, 0}));
-    for (int row : {1, 3, 8, 10, 11, 13, 14, 23}) EXPECT_EQ(session.text(row), std::string(80, ' ')) << "row " << row;
+    for (int row : {1, 3, 8, 10, 11, 13, 14, 23})
+        EXPECT_EQ(session.text(row), std::string(80, ' ')) << "row " << row;
     EXPECT_EQ(session.cursor(), std::make_pair(12, 40));
     return shown;
 }
@@ -89,11 +97,16 @@ TEST(WordProblems, EveryProblemIsAnsweredWithItsStoredTerm) {
     for (int position = 1; position <= equations::kProblemCount; ++position) {
         const ShownWordProblem shown = problem_on_screen(session);
         ASSERT_NE(shown.problem, nullptr);
-        SCOPED_TRACE("problem " + std::to_string(shown.number) + " at deck position " + std::to_string(position));
+        SCOPED_TRACE("problem " + std::to_string(shown.number) + " at deck position " +
+                     std::to_string(position));
         dealt.insert(shown.number);
         // Templates of odd length lean to the even column.
-        if (shown.number == 3) EXPECT_EQ(session.text(9, 38, 5), "?X=16");
-        if (shown.number == 4) EXPECT_EQ(session.text(9, 36, 7), "D=.38-?");
+        if (shown.number == 3) {
+            EXPECT_EQ(session.text(9, 38, 5), "?X=16");
+        }
+        if (shown.number == 4) {
+            EXPECT_EQ(session.text(9, 36, 7), "D=.38-?");
+        }
         session.enter(shown.problem->answer).look();
         // A right answer gets no message; the typed term stays in the bar.
         expect_answered(session, *shown.problem, shown.problem->answer);

@@ -71,15 +71,17 @@ std::optional<ShownEquation> shown_equation(const Session& session, int selectio
     return std::nullopt;
 }
 
+enum class Result { None, Shown };
+
 std::string step_prefix(int step) { return "STEP " + std::to_string(step) + " ) "; }
 
 // A step row with its command at column 33 and its result placed so that its
 // "=" stands in the column of the "=" of step 1's result.
 std::string step_row(const EquationProblem& problem, int step, const SectionCase& layout,
-                     std::string_view typed, bool withResult) {
+                     std::string_view typed, Result shown) {
     Row row;
     row.put(23, step_prefix(step)).put(32, blocks(layout.barWidth)).put(33, typed);
-    if (withResult) {
+    if (shown == Result::Shown) {
         const auto equalsColumn = layout.resultColumn + static_cast<int>(problem.steps[0].result.find('='));
         const auto& result = problem.steps[step - 1].result;
         row.put(equalsColumn - static_cast<int>(result.find('=')), result);
@@ -123,7 +125,7 @@ void expect_solved(const Session& session, const ShownEquation& shown, const Sec
     for (int step = 1; step <= problem.stepCount; ++step) {
         const int row = 15 + step;
         const auto& expected = problem.steps[step - 1];
-        EXPECT_EQ(session.text(row), step_row(problem, step, layout, expected.command, true))
+        EXPECT_EQ(session.text(row), step_row(problem, step, layout, expected.command, Result::Shown))
             << "step " << step;
         EXPECT_TRUE(session.coloured(row, 23, 9, {14, 0}));
         EXPECT_TRUE(session.coloured(row, 33, static_cast<int>(expected.command.size()), {2, 1}));
@@ -159,7 +161,7 @@ ShownEquation problem_on_screen(Session& session, const SectionCase& layout) {
         return {};
     }
     expect_problem_start(session, *shown);
-    EXPECT_EQ(session.text(16), step_row(*shown->problem, 1, layout, "", false));
+    EXPECT_EQ(session.text(16), step_row(*shown->problem, 1, layout, "", Result::None));
     for (int row = 17; row <= 23; ++row) EXPECT_EQ(session.text(row), std::string(80, ' ')) << "row " << row;
     EXPECT_EQ(session.cursor(), std::make_pair(16, 33));
     return *shown;
@@ -205,7 +207,7 @@ TEST_P(EquationSection, ThreeWrongCommandsShowTheStoredStep) {
             for (int attempt = 1; attempt <= 3; ++attempt) {
                 const std::string& entry = wrong[attempt - 1];
                 session.enter(entry).look();
-                EXPECT_EQ(session.text(row), step_row(*shown.problem, step, layout, entry, false))
+                EXPECT_EQ(session.text(row), step_row(*shown.problem, step, layout, entry, Result::None))
                     << "\"" << entry << "\" is wrong";
                 const std::string_view message = equations::kFailureMessages[attempt - 1];
                 EXPECT_EQ(session.text(row + 1), Row().put(30, message).text());
@@ -213,14 +215,14 @@ TEST_P(EquationSection, ThreeWrongCommandsShowTheStoredStep) {
                 if (attempt == 1) {
                     // After the message's second the bar is empty again.
                     session.look("{wait 2}");
-                    EXPECT_EQ(session.text(row), step_row(*shown.problem, step, layout, "", false));
+                    EXPECT_EQ(session.text(row), step_row(*shown.problem, step, layout, "", Result::None));
                     EXPECT_EQ(session.text(row + 1), std::string(80, ' '));
                 }
             }
             // Once the message's second is over the command and result are shown.
             session.look("{wait 2}");
-            EXPECT_EQ(session.text(row),
-                      step_row(*shown.problem, step, layout, shown.problem->steps[step - 1].command, true));
+            EXPECT_EQ(session.text(row), step_row(*shown.problem, step, layout,
+                                                  shown.problem->steps[step - 1].command, Result::Shown));
         }
         session.look("{wait 2}");
         expect_solved(session, shown, layout);

@@ -40,7 +40,7 @@ void solve_with_stored_commands(Session& session, const equations::EquationProbl
 TEST(EquationsMenu, KeysOutsideOneToFourAreIgnored) {
     Session session;
     session.press("7x0{Enter} ").look();
-    EXPECT_EQ(session.text(5, 27), Row().put(1, "ENTER YOUR SELECTION (1-4) ").text().substr(0, 54));
+    EXPECT_EQ(session.text(5), Row().put(27, "ENTER YOUR SELECTION (1-4) ").text()) << "no echo yet";
     EXPECT_EQ(session.cursor(), std::make_pair(5, 54));
     session.press("1").look();
     EXPECT_EQ(session.text(5, 54, 3), " 1 ");
@@ -104,11 +104,10 @@ TEST(EquationsMenu, ExponentHelpComesBeforeTheLiteralAndWordSections) {
         SCOPED_TRACE(selection);
         Session session;
         session.press(std::to_string(selection)).look("{wait 2}");
-        EXPECT_EQ(session.text(2, 3),
+        EXPECT_EQ(session.text(2),
                   Row()
-                      .put(1, "WHEN TYPING IN UNKNOWNS RAISED TO A POWER, ENTER BASE FOLLOWED BY EXPONENT")
-                      .text()
-                      .substr(0, 78));
+                      .put(3, "WHEN TYPING IN UNKNOWNS RAISED TO A POWER, ENTER BASE FOLLOWED BY EXPONENT")
+                      .text());
         EXPECT_EQ(session.text(4, 33, 14), std::string("X") + equations_testing::kSquared + "  BECOMES X2");
         EXPECT_EQ(session.text(6, 30, 25), "PRESS ANY KEY TO CONTINUE");
         EXPECT_TRUE(session.coloured(6, 30, 25, {3, 0}));
@@ -133,7 +132,7 @@ TEST(EquationsMessages, KeyDuringTheMessageStartsTheNextEntry) {
         const auto& problem = equations::number_problem(deck[0]);
         Session session;
         choose(session, 1).enter("").enter(problem.steps[0].command).look();
-        const std::string& result = std::string(problem.steps[0].result);
+        const std::string result(problem.steps[0].result);
         EXPECT_NE(session.text(16).find(result), std::string::npos);
         EXPECT_EQ(session.text(17, 23, 9), "STEP 2 ) ") << "the message row is the next step's row";
         EXPECT_EQ(session.cursor(), std::make_pair(17, 33));

@@ -91,7 +91,9 @@ void clear_lower_area(Console& console) {
 }
 
 // Deals the section's problems from the deck until the student says "N" or
-// all fifteen are done; the screen is clear for the menu afterwards.
+// all fifteen are done; the screen is clear for the menu afterwards. Each
+// problem is shown straight from its constant record, so nothing of the one
+// before has to be emptied first.
 void run_section(Console& console, Section section, const console::Deck& deck) {
     for (int position = 1;; ++position) {
         const int problem = deck.entry(position);

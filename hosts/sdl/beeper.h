@@ -1,0 +1,31 @@
+// The beep: a short square tone on the default audio device. Audio is opened
+// only for a beep and closed again once the tone has played, so a waiting
+// program has no audio thread waking it; without an audio device the beep is
+// silent.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace hosts {
+
+class Beeper {
+public:
+    ~Beeper();
+    void beep(double now);
+    // When the tone will have played, so that the caller wakes to close the
+    // device; nothing while no device is open.
+    std::optional<double> busy_until() const;
+    // Closes the device once the tone has played.
+    void settle(double now);
+
+private:
+    bool tried_ = false;
+    bool available_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec spec_{};
+    double until_ = 0;
+};
+
+}  // namespace hosts

@@ -1,0 +1,311 @@
+#include "hosts/sdl/window_host.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "console/render.h"
+#include "hosts/cp437_input.h"
+#include "hosts/sdl/window_keys.h"
+#include "hosts/sdl/window_layout.h"
+#include "hosts/system_time.h"
+
+namespace hosts {
+
+using console::KeyCode;
+using console::KeyEvent;
+
+namespace {
+
+// The old screen's blink rates at 60 frames a second: the cursor changes
+// every 8 frames, blinking text every 16.
+constexpr double kCursorHalfPeriod = 8.0 / 60.0;
+constexpr double kTextBlinkHalfPeriod = 16.0 / 60.0;
+
+bool gpu_present() {
+    DIR* dir = ::opendir("/dev/dri");
+    if (!dir) return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, "renderD", 7) == 0) found = true;
+    }
+    ::closedir(dir);
+    return found;
+}
+
+bool phase_on(double now, double epoch, double half) {
+    return static_cast<long long>(std::floor((now - epoch) / half)) % 2 == 0;
+}
+
+double next_change(double now, double epoch, double half) {
+    return epoch + (std::floor((now - epoch) / half) + 1) * half;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::string& error) {
+    // Hints at their normal priority: the same SDL_* environment variables
+    // still override them.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (!gpu_present()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<WindowHost> host(new WindowHost);
+    // Events the programs never use stay out of the queue.
+    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYUP,
+                              SDL_TEXTEDITING, SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION}) {
+        SDL_EventState(type, SDL_IGNORE);
+    }
+
+    SDL_Rect usable{0, 0, 1280, 960};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 960};
+    const WindowSize size = default_window_size(usable.w, usable.h);
+    host->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width,
+                                     size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!host->window_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(host->window_, 320, 240);
+    host->renderer_ = SDL_CreateRenderer(host->window_, -1, 0);
+    if (!host->renderer_) host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!host->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    host->capsLockAtStart_ = (SDL_GetModState() & KMOD_CAPS) != 0;
+    host->cursorEpoch_ = steady_seconds();
+    return host;
+}
+
+WindowHost::~WindowHost() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+double WindowHost::monotonic_seconds() { return steady_seconds(); }
+
+long WindowHost::time_of_day_hundredths() { return local_time_of_day_hundredths(); }
+
+void WindowHost::beep() { beeper_.beep(monotonic_seconds()); }
+
+void WindowHost::end_program() {
+    ended_ = true;
+    pending_.clear();
+    // The window goes at once, even if the program takes a moment to stop.
+    SDL_HideWindow(window_);
+}
+
+void WindowHost::toggle_fullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    needsShow_ = true;
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            end_program();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                end_program();
+            } else {
+                needsShow_ = true;  // exposed, resized, restored: show the picture again
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            drawnOnce_ = false;  // the texture's content is lost
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keysym& key = event.key.keysym;
+            pressMod_ = key.mod;
+            dropText_ = false;
+            if (toggles_fullscreen(key)) {
+                if (!event.key.repeat) toggle_fullscreen();
+                break;
+            }
+            const auto pressed = key_from_press(key);
+            if (!pressed || ended_) break;
+            const bool lockOrModifier = pressed->code == KeyCode::CapsLock || pressed->code == KeyCode::ModifierOnly;
+            if (event.key.repeat && lockOrModifier) break;
+            pending_.push_back(*pressed);
+            dropText_ = pressed->code == KeyCode::Character;
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            if (dropText_) {
+                dropText_ = false;
+                break;
+            }
+            if (ended_) break;
+            std::string_view text(event.text.text);
+            while (!text.empty()) {
+                const Utf8Char decoded = decode_utf8(text);
+                if (decoded.length == 0) break;
+                text.remove_prefix(decoded.length);
+                if (const auto c = character_from_text(decoded.code, (pressMod_ & KMOD_CAPS) != 0)) {
+                    pending_.push_back(KeyEvent::typed(*c, *c >= 'A' && *c <= 'Z'));
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void WindowHost::pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+bool WindowHost::cursor_phase_on(double now) const { return phase_on(now, cursorEpoch_, kCursorHalfPeriod); }
+
+bool WindowHost::blink_phase_on(double now) const { return phase_on(now, 0, kTextBlinkHalfPeriod); }
+
+std::optional<double> WindowHost::next_blink(double now) const {
+    std::optional<double> next;
+    if (cursorInInput_) next = next_change(now, cursorEpoch_, kCursorHalfPeriod);
+    if (screenBlinks_) {
+        const double text = next_change(now, 0, kTextBlinkHalfPeriod);
+        next = next ? std::min(*next, text) : text;
+    }
+    return next;
+}
+
+void WindowHost::refresh() {
+    if (!screen_ || ended_) return;
+    console::Screen& screen = *screen_;
+    const double now = monotonic_seconds();
+
+    if (!drawnOnce_ || screen.revision != drawnRevision_) screenBlinks_ = console::has_blinking_text(screen);
+    const bool blinkOn = !screenBlinks_ || blink_phase_on(now);
+
+    cursorInInput_ = screen.cursorVisible && screen.cursorColumn <= console::kColumns;
+    if (cursorInInput_ && (screen.cursorRow != lastCursorRow_ || screen.cursorColumn != lastCursorColumn_)) {
+        cursorEpoch_ = now;  // a moved cursor shows at once
+    }
+    lastCursorRow_ = screen.cursorRow;
+    lastCursorColumn_ = screen.cursorColumn;
+    CursorState cursor;
+    cursor.shown = cursorInInput_ && cursor_phase_on(now);
+    cursor.row = screen.cursorRow;
+    cursor.column = screen.cursorColumn;
+    cursor.insert = screen.insertMode;
+
+    const int height = screen.frame_height();
+    if (!texture_ || textureHeight_ != height) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     console::kPixelWidth, height);
+        if (!texture_) return;
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        textureHeight_ = height;
+        frame_.assign(static_cast<std::size_t>(console::kPixelWidth) * height, 0);
+        drawnOnce_ = false;
+    }
+
+    console::DirtyRows rows = screen.dirty;
+    if (!drawnOnce_ || screen.paletteChanged || (screenBlinks_ && blinkOn != drawnBlinkOn_)) {
+        rows.add(0, height - 1);
+    } else if (!(cursor == drawnCursor_)) {
+        const int h = screen.cell_height();
+        if (drawnCursor_.shown) rows.add((drawnCursor_.row - 1) * h, drawnCursor_.row * h - 1);
+        if (cursor.shown) rows.add((cursor.row - 1) * h, cursor.row * h - 1);
+    }
+    rows.top = std::max(rows.top, 0);
+    rows.bottom = std::min(rows.bottom, height - 1);
+
+    if (!rows.empty()) {
+        console::FrameOptions options;
+        options.blinkVisible = blinkOn;
+        options.cursorVisible = cursor.shown;
+        console::render_rows(screen, frame_.data(), rows.top, rows.bottom, options);
+        const SDL_Rect changed{0, rows.top, console::kPixelWidth, rows.bottom - rows.top + 1};
+        SDL_UpdateTexture(texture_, &changed, frame_.data() + static_cast<std::size_t>(rows.top) * console::kPixelWidth,
+                          console::kPixelWidth * static_cast<int>(sizeof(std::uint32_t)));
+        needsShow_ = true;
+    }
+    screen.dirty.clear();
+    screen.paletteChanged = false;
+    drawnOnce_ = true;
+    drawnRevision_ = screen.revision;
+    drawnBlinkOn_ = blinkOn;
+    drawnCursor_ = cursor;
+    if (needsShow_) show_frame();
+}
+
+void WindowHost::show_frame() {
+    needsShow_ = false;
+    auto draw = [this] {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        const PictureRect place = picture_rect(width, height);
+        const SDL_Rect target{place.x, place.y, place.width, place.height};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        SDL_RenderPresent(renderer_);
+    };
+    draw();
+    if (!shown_) {
+        // The first picture is ready: only now does the window appear, and
+        // it is drawn again at once since a hidden window keeps nothing.
+        SDL_ShowWindow(window_);
+        shown_ = true;
+        draw();
+    }
+}
+
+void WindowHost::present(console::Screen& screen) {
+    screen_ = &screen;
+    pump();
+    refresh();
+}
+
+std::optional<KeyEvent> WindowHost::poll_key() {
+    if (ended_) return KeyEvent::special(KeyCode::Quit);
+    if (pending_.empty()) pump();
+    if (ended_) return KeyEvent::special(KeyCode::Quit);
+    if (pending_.empty()) return std::nullopt;
+    const KeyEvent key = pending_.front();
+    pending_.pop_front();
+    return key;
+}
+
+std::optional<KeyEvent> WindowHost::wait_key(std::optional<double> deadline) {
+    for (;;) {
+        pump();
+        if (ended_) return KeyEvent::special(KeyCode::Quit);
+        if (!pending_.empty()) {
+            const KeyEvent key = pending_.front();
+            pending_.pop_front();
+            return key;
+        }
+        refresh();
+        const double now = monotonic_seconds();
+        beeper_.settle(now);
+        if (deadline && now >= *deadline) return std::nullopt;
+        std::optional<double> wake = deadline;
+        for (const auto& other : {next_blink(now), beeper_.busy_until()}) {
+            if (other) wake = wake ? std::min(*wake, *other) : *other;
+        }
+        int timeoutMs = -1;
+        if (wake) timeoutMs = std::max(0, static_cast<int>(std::ceil((*wake - now) * 1000.0)));
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeoutMs)) handle(event);
+    }
+}
+
+}  // namespace hosts

@@ -1,0 +1,103 @@
+// The window host: the screen in a desktop window through SDL2.
+//
+// Supports: the text screens and the graphics surface through the live
+// palette, at 4:3 (1280x960 by default) with whole-number horizontal scaling,
+// nearest-pixel sampling and black bars when the window's shape differs; a
+// resizable window, F11 and Alt+Enter for full screen, HiDPI output; every
+// key the programs read, with key repeat, and Caps Lock from the keyboard's
+// state at start; the line-input cursor (underline, lower half in insert
+// mode) and blinking text at the old screen's rates; the beep as a short
+// square tone (beeper.h). The window opens with the first screen already
+// drawn, and closing it ends the program.
+//
+// While the program waits, the host sleeps in the event wait: it wakes only
+// for an event, a pause's deadline, or the next blink when something blinks.
+//
+// Without a GPU the picture goes through SDL's software renderer straight to
+// the window's framebuffer: the accelerated path would run a software GL
+// driver with dozens of threads and a hundred megabytes for the same
+// picture. With a GPU the accelerated renderer is used.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/host.h"
+#include "hosts/sdl/beeper.h"
+
+namespace hosts {
+
+class WindowHost : public console::Host {
+public:
+    // Opens the (still hidden) window titled `title`; nothing and a reason
+    // when there is no display to open it on.
+    static std::unique_ptr<WindowHost> open(const std::string& title, std::string& error);
+    ~WindowHost() override;
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    void present(console::Screen& screen) override;
+    std::optional<console::KeyEvent> poll_key() override;
+    std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) override;
+    double monotonic_seconds() override;
+    long time_of_day_hundredths() override;
+    void beep() override;
+    bool caps_lock_at_start() override { return capsLockAtStart_; }
+
+private:
+    WindowHost() = default;
+
+    struct CursorState {
+        bool shown = false;  // in line input and in its visible phase
+        int row = 0, column = 0;
+        bool insert = false;
+        bool operator==(const CursorState& o) const {
+            return shown == o.shown && (!shown || (row == o.row && column == o.column && insert == o.insert));
+        }
+    };
+
+    void pump();
+    void handle(const SDL_Event& event);
+    void end_program();
+    void toggle_fullscreen();
+    // Renders what changed since the last frame and shows it.
+    void refresh();
+    void show_frame();
+    bool cursor_phase_on(double now) const;
+    bool blink_phase_on(double now) const;
+    // The next time a blink phase changes, when anything blinks.
+    std::optional<double> next_blink(double now) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureHeight_ = 0;
+    std::vector<std::uint32_t> frame_;  // the native frame, 0xRRGGBB
+
+    console::Screen* screen_ = nullptr;
+    bool drawnOnce_ = false;
+    std::uint64_t drawnRevision_ = 0;
+    bool drawnBlinkOn_ = true;
+    CursorState drawnCursor_;
+    bool screenBlinks_ = false;
+    bool cursorInInput_ = false;
+    int lastCursorRow_ = 0, lastCursorColumn_ = 0;
+    double cursorEpoch_ = 0;  // the cursor's blink restarts when it moves
+    bool needsShow_ = false;  // the window needs the picture again (exposed, resized)
+    bool shown_ = false;
+
+    std::deque<console::KeyEvent> pending_;
+    bool dropText_ = false;  // the text of a Ctrl or Alt combination already handled
+    Uint16 pressMod_ = 0;    // modifiers of the last key press, for its text
+    bool ended_ = false;
+    bool capsLockAtStart_ = false;
+    Beeper beeper_;
+};
+
+}  // namespace hosts

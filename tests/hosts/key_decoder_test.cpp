@@ -1,0 +1,159 @@
+// The terminal's key bytes as key events: one table of sequences from the
+// terminals in use, then the cases where the bytes come in pieces.
+#include "hosts/terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using console::KeyCode;
+using console::KeyEvent;
+using hosts::KeyDecoder;
+
+struct Expected {
+    KeyCode code;
+    int character = 0;
+    bool ctrl = false;
+    bool alt = false;
+};
+
+struct SequenceCase {
+    const char* name;
+    std::string bytes;
+    Expected key;
+};
+
+std::vector<KeyEvent> decode_all(const std::string& bytes, bool flush = true) {
+    KeyDecoder decoder;
+    decoder.feed(bytes);
+    std::vector<KeyEvent> keys;
+    while (auto key = decoder.next(flush)) keys.push_back(*key);
+    return keys;
+}
+
+const SequenceCase kSequences[] = {
+    {"letter", "a", {KeyCode::Character, 'a'}},
+    {"capital", "X", {KeyCode::Character, 'X'}},
+    {"enter (CR)", "\r", {KeyCode::Enter}},
+    {"enter (LF)", "\n", {KeyCode::Enter}},
+    {"backspace (DEL)", "\x7f", {KeyCode::Backspace}},
+    {"backspace (BS)", "\x08", {KeyCode::Backspace}},
+    {"tab", "\t", {KeyCode::Tab}},
+    {"ctrl+c", "\x03", {KeyCode::Character, 'c', true}},
+    {"up", "\x1b[A", {KeyCode::Up}},
+    {"down, application mode", "\x1bOB", {KeyCode::Down}},
+    {"right", "\x1b[C", {KeyCode::Right}},
+    {"left", "\x1b[D", {KeyCode::Left}},
+    {"ctrl+left xterm", "\x1b[1;5D", {KeyCode::Left, 0, true}},
+    {"ctrl+right xterm", "\x1b[1;5C", {KeyCode::Right, 0, true}},
+    {"ctrl+left rxvt", "\x1bOd", {KeyCode::Left, 0, true}},
+    {"home xterm", "\x1b[H", {KeyCode::Home}},
+    {"home application mode", "\x1bOH", {KeyCode::Home}},
+    {"home tmux / linux", "\x1b[1~", {KeyCode::Home}},
+    {"home rxvt", "\x1b[7~", {KeyCode::Home}},
+    {"end xterm", "\x1b[F", {KeyCode::End}},
+    {"end tmux / linux", "\x1b[4~", {KeyCode::End}},
+    {"ctrl+end xterm", "\x1b[1;5F", {KeyCode::End, 0, true}},
+    {"ctrl+end tmux", "\x1b[4;5~", {KeyCode::End, 0, true}},
+    {"ctrl+end rxvt", "\x1b[8^", {KeyCode::End, 0, true}},
+    {"insert", "\x1b[2~", {KeyCode::Insert}},
+    {"delete", "\x1b[3~", {KeyCode::Delete}},
+    {"page up", "\x1b[5~", {KeyCode::PageUp}},
+    {"page down", "\x1b[6~", {KeyCode::PageDown}},
+    {"f1 xterm", "\x1bOP", {KeyCode::Function, 1}},
+    {"f1 linux console", "\x1b[[A", {KeyCode::Function, 1}},
+    {"f5 linux console", "\x1b[[E", {KeyCode::Function, 5}},
+    {"f1 rxvt", "\x1b[11~", {KeyCode::Function, 1}},
+    {"f5", "\x1b[15~", {KeyCode::Function, 5}},
+    {"f6", "\x1b[17~", {KeyCode::Function, 6}},
+    {"f10", "\x1b[21~", {KeyCode::Function, 10}},
+    {"f12", "\x1b[24~", {KeyCode::Function, 12}},
+    {"shift+f3 xterm", "\x1b[1;2R", {KeyCode::Function, 3}},
+    {"alt+x", "\x1bx", {KeyCode::Character, 'x', false, true}},
+    {"keypad enter", "\x1bOM", {KeyCode::Enter}},
+    {"keypad 7, application mode", "\x1bOw", {KeyCode::Character, '7'}},
+    {"degree sign (UTF-8)", "\xc2\xb0", {KeyCode::Character, 248}},
+    {"square root (UTF-8)", "\xe2\x88\x9a", {KeyCode::Character, 251}},
+};
+
+class SequenceTest : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(SequenceTest, GivesOneKey) {
+    const SequenceCase& c = GetParam();
+    const auto keys = decode_all(c.bytes, false);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].code, c.key.code);
+    EXPECT_EQ(keys[0].character, c.key.character);
+    EXPECT_EQ(keys[0].ctrl, c.key.ctrl);
+    EXPECT_EQ(keys[0].alt, c.key.alt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, SequenceTest, ::testing::ValuesIn(kSequences),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST(KeyDecoder, LoneEscWaitsThenIsTheEscKey) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b");
+    EXPECT_FALSE(decoder.next());
+    EXPECT_TRUE(decoder.incomplete());
+    const auto key = decoder.next(true);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->code, KeyCode::Escape);
+    EXPECT_FALSE(decoder.incomplete());
+}
+
+TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b[1;");
+    EXPECT_FALSE(decoder.next());
+    decoder.feed("5C");
+    const auto key = decoder.next();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->code, KeyCode::Right);
+    EXPECT_TRUE(key->ctrl);
+}
+
+TEST(KeyDecoder, SplitUtf8CharacterWaitsForItsLastByte) {
+    KeyDecoder decoder;
+    decoder.feed("\xe2\x88");
+    EXPECT_FALSE(decoder.next());
+    decoder.feed("\x9a");
+    const auto key = decoder.next();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->character, 251);
+}
+
+TEST(KeyDecoder, KeysTypedTogetherComeInOrder) {
+    const auto keys = decode_all("+3X\x1b[D\x1b[3~\r");
+    ASSERT_EQ(keys.size(), 6u);
+    EXPECT_EQ(keys[0].character, '+');
+    EXPECT_EQ(keys[1].character, '3');
+    EXPECT_EQ(keys[2].character, 'X');
+    EXPECT_EQ(keys[3].code, KeyCode::Left);
+    EXPECT_EQ(keys[4].code, KeyCode::Delete);
+    EXPECT_EQ(keys[5].code, KeyCode::Enter);
+}
+
+TEST(KeyDecoder, UnknownSequencesAndReportsAreDropped) {
+    // A focus report, a cursor position report, an unknown CSI, a character
+    // with no code page 437 glyph: none is a key; the "a" after them is.
+    const auto keys = decode_all("\x1b[I\x1b[?1;2c\x1b[99~\xe2\x82\xac" "a");
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].character, 'a');
+}
+
+TEST(KeyDecoder, EscFollowedByEscIsTwoEscKeys) {
+    const auto keys = decode_all("\x1b\x1b");
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].code, KeyCode::Escape);
+    EXPECT_EQ(keys[1].code, KeyCode::Escape);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+"""A virtual X display for the window tests and measurements: Xvfb, xdotool
+to find windows and type keys, xwd to read a window's pixels."""
+import os
+import shutil
+import struct
+import subprocess
+import time
+
+TOOLS = ("Xvfb", "xdotool", "xwd")
+
+
+def missing_tools():
+    return [t for t in TOOLS if shutil.which(t) is None]
+
+
+class VirtualDisplay:
+    def __init__(self, width=1600, height=1200):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.name = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.split()
+
+    def find_window(self, title, timeout=10.0):
+        """The id of the visible window named exactly `title`."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            found = self.xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+            if found:
+                return found[0]
+            time.sleep(0.02)
+        raise RuntimeError(f"no window named {title} appeared")
+
+    def window_pixels(self, window):
+        """(width, height, rows of 0xRRGGBB ints) of a window's content."""
+        data = subprocess.run(["xwd", "-silent", "-id", window], env=self.env, capture_output=True, check=True).stdout
+        return parse_xwd(data)
+
+
+def parse_xwd(data):
+    fields = struct.unpack(">25I", data[:100])
+    header_size, width, height = fields[0], fields[4], fields[5]
+    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
+    ncolors = fields[19]
+    if bits_per_pixel != 32:
+        raise ValueError(f"xwd: {bits_per_pixel} bits per pixel, expected 32")
+    at = header_size + ncolors * 12
+    fmt = "<" if byte_order == 0 else ">"
+    rows = []
+    for y in range(height):
+        line = data[at + y * bytes_per_line: at + y * bytes_per_line + width * 4]
+        rows.append([p & 0xFFFFFF for p in struct.unpack(f"{fmt}{width}I", line)])
+    return width, height, rows

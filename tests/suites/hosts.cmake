@@ -1,0 +1,31 @@
+# The real hosts: unit tests of their parts, and end-to-end runs of the
+# programs in a real window under Xvfb and in a real terminal under tmux.
+# The end-to-end runs skip (exit 77) when Xvfb, xdotool, tmux or libfaketime
+# is missing; scripts/install-deps.sh installs them.
+drills_test(terminal_host_test
+  SOURCES hosts/key_decoder_test.cpp hosts/frame_writer_test.cpp
+  LIBS console host_script host_terminal)
+drills_test(host_choice_test SOURCES hosts/host_choice_test.cpp LIBS console host_launcher)
+if(TARGET host_sdl)
+  drills_test(window_rules_test SOURCES hosts/window_rules_test.cpp LIBS console host_sdl)
+endif()
+
+find_package(Python3 COMPONENTS Interpreter QUIET)
+if(Python3_Interpreter_FOUND AND TARGET replay)
+  if(TARGET equations AND TARGET host_sdl)
+    add_test(NAME window_host_equations
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/window_test.py
+              $<TARGET_FILE:equations> $<TARGET_FILE:replay>)
+    set_tests_properties(window_host_equations PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+  endif()
+  # The terminal runs algebra once it is built, equations until then.
+  foreach(program algebra equations)
+    if(TARGET ${program})
+      add_test(NAME terminal_host_${program}
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/terminal_test.py
+                $<TARGET_FILE:${program}> $<TARGET_FILE:replay>)
+      set_tests_properties(terminal_host_${program} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+      break()
+    endif()
+  endforeach()
+endif()

@@ -1,0 +1,194 @@
+// The page's side of the browser host (web_host.cpp is the other): the
+// canvas and its layout, the key queue, the beep and full screen. The
+// program's code reaches it through the global DrillsWeb.
+//
+// The canvas always shows the picture at 4:3, as the old monitor did and
+// as the desktop window does: as wide as the largest whole multiple of 640
+// device pixels that fits with its 4:3 height, so that every column of the
+// screen is the same number of pixels wide, centred, with black around it;
+// in a space too small even for 640x480 it shrinks, keeping 4:3. Pixels are
+// scaled to the nearest source pixel, never blurred.
+'use strict';
+
+const DrillsWeb = (() => {
+  const stage = document.getElementById('stage');
+  const canvas = document.getElementById('screen');
+  const status = document.getElementById('status');
+  const fullscreenButton = document.getElementById('fullscreen');
+  const context = canvas.getContext('2d', { alpha: false });
+  // The screen at its own size (640x350, or 640x344 on the 43-row screen).
+  const source = document.createElement('canvas');
+  source.width = 640;
+  source.height = 350;
+  const sourceContext = source.getContext('2d', { alpha: false });
+  sourceContext.fillStyle = '#000';
+  sourceContext.fillRect(0, 0, source.width, source.height);
+
+  const keys = [];
+  let wakeHost = null;
+  let capsLock = false;
+  let running = false;
+  let ended = false;
+  let audio = null;
+
+  function setStatus(text) {
+    status.textContent = text;
+  }
+
+  function pictureSize(width, height) {
+    const whole = Math.min(Math.floor(width / 640), Math.floor(height / 480));
+    if (whole >= 1) return { width: 640 * whole, height: 480 * whole };
+    const scale = Math.min(width / 640, height / 480);
+    return {
+      width: Math.max(1, Math.round(640 * scale)),
+      height: Math.max(1, Math.round(480 * scale)),
+    };
+  }
+
+  function paint() {
+    context.imageSmoothingEnabled = false;
+    context.drawImage(source, 0, 0, source.width, source.height, 0, 0, canvas.width, canvas.height);
+  }
+
+  function layout() {
+    const ratio = window.devicePixelRatio || 1;
+    const size = pictureSize(Math.floor(stage.clientWidth * ratio), Math.floor(stage.clientHeight * ratio));
+    if (canvas.width !== size.width || canvas.height !== size.height) {
+      canvas.width = size.width;
+      canvas.height = size.height;
+    }
+    canvas.style.width = `${size.width / ratio}px`;
+    canvas.style.height = `${size.height / ratio}px`;
+    paint();
+  }
+
+  // Rows top..bottom of the screen's frame, as R, G, B, A bytes in the
+  // program's memory.
+  function showRows(buffer, pointer, width, height, top, bottom) {
+    if (source.width !== width || source.height !== height) {
+      source.width = width;
+      source.height = height;
+    }
+    const bytes = new Uint8ClampedArray(buffer, pointer, width * height * 4);
+    sourceContext.putImageData(new ImageData(bytes, width, height), 0, 0, 0, top, width, bottom - top + 1);
+    paint();
+    if (!running && !ended) {
+      running = true;
+      document.body.dataset.state = 'running';
+      setStatus('');
+    }
+  }
+
+  function startAudio() {
+    if (!audio) {
+      const AudioContext = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContext) return;
+      audio = new AudioContext();
+    }
+    if (audio.state === 'suspended') audio.resume();
+  }
+
+  // The PC speaker's beep: a quarter of a second of an 800 Hz square wave.
+  function beep() {
+    startAudio();
+    if (!audio) return;
+    const tone = audio.createOscillator();
+    const volume = audio.createGain();
+    tone.type = 'square';
+    tone.frequency.value = 800;
+    volume.gain.value = 0.06;
+    tone.connect(volume).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.25);
+  }
+
+  function noteCapsLock(event) {
+    if (event.getModifierState) capsLock = event.getModifierState('CapsLock');
+  }
+
+  // Keys that stay the browser's as well: reload, full screen, developer tools.
+  const browserKeys = new Set(['F5', 'F11', 'F12']);
+  const ignoredKeys = new Set(['Dead', 'Process', 'Unidentified', 'Compose']);
+
+  function onKeyDown(event) {
+    noteCapsLock(event);
+    if (ended || event.isComposing || ignoredKeys.has(event.key)) return;
+    if (event.metaKey && event.key !== 'Meta') return;  // the system's own shortcuts
+    startAudio();  // a key press is the gesture that lets the page make sound
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    const ctrl = event.ctrlKey && !altGraph;
+    const alt = event.altKey && !altGraph;
+    keys.push({ key: event.key, shift: event.shiftKey, ctrl, alt });
+    // Ctrl and Alt with a character are left to the browser too (copy,
+    // close the tab, its menus); the program sees them as well.
+    if (!browserKeys.has(event.key) && !((ctrl || alt) && event.key.length === 1)) event.preventDefault();
+    if (wakeHost) wakeHost();
+  }
+
+  function waitForEvent(ms) {
+    if (keys.length) return Promise.resolve();
+    return new Promise((resolve) => {
+      let timer = null;
+      wakeHost = () => {
+        wakeHost = null;
+        if (timer !== null) clearTimeout(timer);
+        resolve();
+      };
+      if (ms >= 0) timer = setTimeout(wakeHost, Math.ceil(ms));
+    });
+  }
+
+  function programEnded(onBreak) {
+    ended = true;
+    running = false;
+    keys.length = 0;
+    document.body.dataset.state = 'ended';
+    setStatus(onBreak ? 'Stopped with Ctrl+C.' : 'The program has ended.');
+    const again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = 'Start again';
+    again.addEventListener('click', () => window.location.reload());
+    status.append(' ', again);
+  }
+
+  function toggleFullscreen() {
+    fullscreenButton.blur();  // keys typed next go to the program, not the button
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (stage.requestFullscreen) {
+      stage.requestFullscreen().then(() => {
+        // In full screen Esc can reach the program; holding it leaves.
+        if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock(['Escape']).catch(() => {});
+      }, () => {});
+    }
+  }
+
+  window.addEventListener('keydown', onKeyDown);
+  for (const type of ['keyup', 'mousedown', 'mousemove']) window.addEventListener(type, noteCapsLock);
+  fullscreenButton.addEventListener('click', toggleFullscreen);
+  document.addEventListener('fullscreenchange', () => {
+    fullscreenButton.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
+  });
+  new ResizeObserver(layout).observe(stage);
+  layout();
+  setStatus('Loading…');
+
+  window.Module = {
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: () => {
+      ended = true;
+      document.body.dataset.state = 'failed';
+      setStatus('The program stopped with an error. Reload the page to start again.');
+    },
+  };
+
+  return {
+    takeKey: () => keys.shift(),
+    showRows,
+    waitForEvent,
+    capsLock: () => capsLock,
+    beep,
+    programEnded,
+  };
+})();

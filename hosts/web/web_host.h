@@ -1,0 +1,74 @@
+// The browser host: the screen drawn into the page's <canvas>, keys from the
+// page's keydown events, the beep through Web Audio. The page's script
+// (drills-web.js) owns the canvas, its 4:3 layout and the key queue; this
+// side renders frames and runs the waits.
+//
+// The programs block in their reads and pauses, which a web page must never
+// do. Built with Asyncify, every wait here hands control back to the
+// browser until the next key, the deadline or the next blink of the
+// cursor, so the page stays responsive. The pixel work (rendering and
+// converting rows) stays in functions that never reach a wait, which keeps
+// Asyncify's instrumentation out of the inner loops.
+//
+// Supported: text and graphics screens, the live palette, blinking text and
+// the line-input cursor, typed-ahead keys, Caps Lock starting from the
+// browser's state as far as the page has seen it. Not supported: mouse and
+// touch input (there is nothing to point at), and keys the browser keeps for
+// itself (Esc outside a keyboard lock in full screen, the system's own
+// shortcuts).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "console/console.h"
+#include "console/host.h"
+
+namespace hosts {
+
+class WebHost : public console::Host {
+public:
+    WebHost() = default;
+
+    void present(console::Screen& screen) override;
+    std::optional<console::KeyEvent> poll_key() override;
+    std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) override;
+    double monotonic_seconds() override;
+    long time_of_day_hundredths() override;
+    void beep() override;
+    bool caps_lock_at_start() override;
+
+    // Tells the page that the program has ended; its last screen stays.
+    void program_ended(console::ProgramEnd::Reason reason);
+
+private:
+    // What the cursor looks like on the canvas, to notice when it changes.
+    struct CursorLook {
+        bool shown = false;
+        int row = 0;
+        int column = 0;
+        bool insert = false;
+        int foreground = 0;
+        bool operator==(const CursorLook& other) const {
+            return shown == other.shown && row == other.row && column == other.column && insert == other.insert &&
+                   foreground == other.foreground;
+        }
+    };
+
+    // Brings the canvas up to date with `screen` at time `now`. Never waits.
+    void show(console::Screen& screen, double now);
+    // The monotonic time at which a blink next changes what is shown.
+    std::optional<double> next_blink_change(const console::Screen& screen, double now) const;
+    std::optional<console::KeyEvent> take_key();
+
+    console::Screen* screen_ = nullptr;  // the console's screen, once presented
+    std::vector<std::uint32_t> frame_;   // native frame, 0xRRGGBB
+    std::vector<std::uint32_t> rgba_;    // the same as canvas bytes R, G, B, A
+    int shownHeight_ = 0;
+    bool shownBlinkOn_ = true;
+    CursorLook shownCursor_;
+    double cursorEpoch_ = 0;  // the cursor blink restarts here, shown first
+};
+
+}  // namespace hosts

@@ -1,0 +1,13 @@
+// One drill program in a web page. Compiled once per program, with
+// DRILLS_WEB_HEADER naming its header and DRILLS_WEB_RUN its run function.
+#include DRILLS_WEB_HEADER
+
+#include "hosts/web/web_host.h"
+
+int main() {
+    hosts::WebHost host;
+    console::Console console(host);
+    const auto reason = console::run_program(console, DRILLS_WEB_RUN);
+    host.program_ended(reason);
+    return 0;
+}

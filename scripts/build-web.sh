@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the browser version of every program that exists into web-out/ (or
+# the folder given): one page per program, an index page with a picture of
+# each program's first screen, and the code the pages load. The folder is
+# self-contained; serve it with any static web server, for example
+#   python3 -m http.server -d web-out
+# Installs Debian's emscripten when it is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-web-out}
+
+scripts/install-deps.sh emscripten
+# Debian's emcc runs its JavaScript tools on node and needs Debian's node
+# modules, also when the node on the PATH comes from elsewhere.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# The replay tool, built natively, draws the pictures for the index page.
+native=build-web/native
+cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DDRILLS_TESTS=OFF >/dev/null
+cmake --build "$native" --target replay -j"$(nproc)" >/dev/null
+
+wasm=build-web/wasm
+emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DDRILLS_TESTS=OFF -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
+cmake --build "$wasm" --target web -j"$(nproc)" >/dev/null
+
+rm -rf "$out"
+mkdir -p "$out"
+cp hosts/web/drills-web.js hosts/web/drills.css "$out"/
+drills=""
+while IFS=$'\t' read -r program title description; do
+  [ -f "$wasm/web/$program.wasm" ] || continue
+  cp "$wasm/web/$program.js" "$wasm/web/$program.wasm" "$out"/
+  "$native/tools/replay/replay" "$program" --png "$out/$program.png"
+  sed -e "s|@PROGRAM@|$program|g" -e "s|@TITLE@|$title|g" hosts/web/page.html.in >"$out/$program.html"
+  drills+="<li><a href=\"$program.html\"><img src=\"$program.png\" alt=\"The first screen of $title\">"
+  drills+="<span class=\"name\">$title</span></a><p>$description</p></li>"$'\n'
+done <hosts/web/programs.tsv
+awk -v drills="${drills%$'\n'}" '$0 == "@DRILLS@" { print drills; next } { print }' \
+  hosts/web/index.html.in >"$out/index.html"
+
+echo "Web pages in $out/:"
+for file in "$out"/*.wasm "$out"/*.js; do
+  printf '  %-22s %8d bytes\n' "$(basename "$file")" "$(stat -c %s "$file")"
+done
+echo "Serve them with: python3 -m http.server -d $out   (then open http://127.0.0.1:8000/)"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "console/random.h"
 #include "console/screen.h"
 #include "tests/algebra/algebra_session.h"
 
@@ -158,6 +159,33 @@ TEST(AlgebraDeal, PassesOfTwentyEachFreshlyShuffled) {
     }
     // The session goes on into a third pass.
     EXPECT_EQ(problem_on_screen(session->screen()), noon_deal(3)[40]);
+}
+
+// The order of each pass comes from the clock as it stands when the pass
+// begins: after the instructions' key, and after the key that follows the
+// twentieth problem. The student takes time at both and in between, so a
+// seed taken at start-up, once only, or anywhere else deals another order.
+TEST(AlgebraDeal, EachPassIsSeededFromTheClockWhenItBegins) {
+    constexpr double kNoon = 12 * 3600;
+    console::RandomGenerator random;
+    console::Deck deck(20);
+    std::vector<int> deal;
+    for (const double clock : {kNoon + 5, kNoon + 5 + 2 + 7}) {
+        random.seed(clock);
+        console::shuffle_deck(deck, random);
+        deal.insert(deal.end(), deck.entries().begin(), deck.entries().end());
+    }
+    ASSERT_NE(std::vector<int>(deal.begin(), deal.begin() + 20), noon_deal(1));
+
+    Keys keys;
+    keys.press("{wait 5}x");
+    for (int position = 0; position < 21; ++position) {
+        if (position == 2) keys.press("{wait 2}");
+        keys.enter(problem_case(deal[static_cast<std::size_t>(position)]).answer);
+        keys.press(position == 19 ? "{wait 7}y" : "y");
+    }
+    const auto session = run_session(keys);
+    EXPECT_EQ(problems_asked_about(*session), std::vector<int>(deal.begin(), deal.begin() + 21));
 }
 
 }  // namespace

@@ -193,7 +193,56 @@ TEST_P(ConversionsQuestion, OnlyCapitalYGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Keys, ConversionsQuestion,
                          testing::Values(Continuation{"Y", true}, Continuation{"y", false},
                                          Continuation{"N", false}, Continuation{"{Enter}", false},
-                                         Continuation{"{Left}", false}));
+                                         Continuation{"{Left}", false}, Continuation{"{F1}", false}));
+
+// Where the drill waits, and where "*Break*" then appears.
+struct BreakCase {
+    const char* name;
+    std::string keys;
+    int row;
+    int column;
+};
+
+class ConversionsBreak : public testing::TestWithParam<BreakCase> {};
+
+TEST_P(ConversionsBreak, CtrlCEndsTheDrillWithBreak) {
+    const BreakCase& c = GetParam();
+    Session s(c.keys + "{Ctrl+C}");
+    EXPECT_EQ(s.reason, ProgramEnd::Reason::Break);
+    EXPECT_EQ(s.row(c.row, c.column, c.column + 6), "*Break*");
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, ConversionsBreak,
+                         testing::Values(BreakCase{"Introduction", "", 40, 1},
+                                         BreakCase{"EmptyEntry", "k", 39, 35},
+                                         BreakCase{"WhileTyping", "k12", 39, 37},
+                                         // The key ends the pause and reaches the next entry.
+                                         BreakCase{"DuringTheMessage", "k0{Enter}{wait 0.5}", 39, 35},
+                                         BreakCase{"AtTheQuestion", "k" + answer(deal_order(1)[0]), 34, 1}),
+                         [](const testing::TestParamInfo<BreakCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// 300 characters: the line keeps 255 of them, from column 35 of row 39 to
+// column 49 of row 42, and the line end after them scrolls the screen up one
+// row. The entry is one wrong attempt and the drill goes on.
+TEST(ConversionsEdgeKeys, OverlongEntryIsCutAt255AndJudgedWrong) {
+    const expected::Problem& first = expected::problem(deal_order(1)[0]);
+    Session s("k" + std::string(300, '9') + "{Enter}{wait 3}" + answer(first.number));
+    EXPECT_EQ(s.reason, ProgramEnd::Reason::ScriptDone);
+    EXPECT_EQ(s.row(41, 1, 50), std::string(49, '9') + " ");
+    EXPECT_EQ(s.row(40, 1, 80), std::string(80, '9'));
+    EXPECT_EQ(s.row(39, 35, 34 + static_cast<int>(std::string(first.entry).size())), first.entry);
+    EXPECT_EQ(s.row(39, 50, 56), "CORRECT");
+}
+
+// Function keys, Page Up, cursor Up and Alt combinations change nothing in
+// the entry.
+TEST(ConversionsEdgeKeys, KeysWithoutACharacterLeaveTheEntryAlone) {
+    const expected::Problem& first = expected::problem(deal_order(1)[0]);
+    Session s("k{F1}{F12}{PageUp}{Up}{Alt+X}" + answer(first.number));
+    EXPECT_EQ(s.differences(expected::problem_answered(first)), "");
+}
 
 // Ten problems, each once; the introduction again (title on green); then the
 // next round from the same generator. Waits before the introduction keys

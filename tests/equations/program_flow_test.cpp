@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "console/random.h"
 #include "equations/problems.h"
 #include "tests/equations/session.h"
 
@@ -14,24 +13,13 @@ namespace {
 
 using equations_testing::blocks;
 using equations_testing::choose;
+using equations_testing::deck_at_visit;
 using equations_testing::expect_menu;
 using equations_testing::kDouble;
 using equations_testing::Row;
 using equations_testing::Session;
 
 const std::string kBlank(80, ' ');
-
-// The deck after the menu has been drawn `visits` times, every time seeded
-// from the clock, which stays at noon while no key waits.
-std::vector<int> deck_at_visit(int visits) {
-    console::RandomGenerator random;
-    console::Deck deck(15);
-    for (int visit = 1; visit <= visits; ++visit) {
-        random.seed(12.0 * 3600);
-        console::shuffle_deck(deck, random);
-    }
-    return deck.entries();
-}
 
 void solve_with_stored_commands(Session& session, const equations::EquationProblem& problem) {
     for (int step = 1; step <= problem.stepCount; ++step) session.enter(problem.steps[step - 1].command);

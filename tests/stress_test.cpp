@@ -12,6 +12,7 @@
 
 #include "bench/session_keys.h"
 #include "console/console.h"
+#include "hosts/script/key_script.h"
 
 #ifdef DRILLS_HAVE_ALGEBRA
 #include "algebra/algebra.h"
@@ -33,16 +34,18 @@ constexpr std::size_t kFloodKeys = 100000;
 // that ends a pause begun with the queue full.
 constexpr std::size_t kHeldKeysBound = 1024 + 1;
 
-// A keyboard under a flood. With `AllAhead` every key was typed while the
-// program drew its first screen; with `Bursts` a burst more arrives each time
-// the program shows a frame, and one during every wait. Time stands at noon
-// and moves only when a pause runs out with nothing typed.
+// A keyboard under a flood. With `AllAhead` the whole flood is typed the
+// moment the program first waits, and lies ahead of it through all its
+// drawing and pauses; with `Bursts` a burst more arrives each time the
+// program shows a frame, and one during every wait. A pause with nothing
+// typed after it began runs out on the monotonic clock; the time of day
+// stands at noon, so every shuffle deals as it does at noon.
 class FloodHost : public console::Host {
 public:
     enum class Arrival { AllAhead, Bursts };
 
     FloodHost(std::vector<KeyEvent> keys, Arrival arrival, std::size_t burst = 0)
-        : keys_(std::move(keys)), burst_(burst), typed_(arrival == Arrival::AllAhead ? keys_.size() : 0) {}
+        : keys_(std::move(keys)), arrival_(arrival), burst_(burst) {}
 
     void present(console::Screen& screen) override {
         screen.dirty.clear();
@@ -55,7 +58,7 @@ public:
     }
     std::optional<KeyEvent> wait_key(std::optional<double> deadline) override {
         if (delivered_ < keys_.size()) {
-            typed_ = std::max(typed_, delivered_ + 1);
+            typed_ = std::max(typed_, arrival_ == Arrival::AllAhead ? keys_.size() : delivered_ + 1);
             return keys_[delivered_++];
         }
         if (deadline) {
@@ -65,7 +68,7 @@ public:
         throw console::ProgramEnd(console::ProgramEnd::Reason::ScriptDone);
     }
     double monotonic_seconds() override { return now_; }
-    long time_of_day_hundredths() override { return 12L * 3600 * 100 + static_cast<long>(now_ * 100); }
+    long time_of_day_hundredths() override { return 12L * 3600 * 100; }
     void beep() override { ++beeps_; }
 
     std::size_t delivered() const { return delivered_; }
@@ -74,8 +77,9 @@ public:
 
 private:
     std::vector<KeyEvent> keys_;
+    Arrival arrival_;
     std::size_t burst_;
-    std::size_t typed_;  // keys pressed so far
+    std::size_t typed_ = 0;  // keys pressed so far
     std::size_t delivered_ = 0;
     double now_ = 0;
     int beeps_ = 0;
@@ -211,5 +215,99 @@ INSTANTIATE_TEST_SUITE_P(
                     FloodCase{"BurstsWhileDrawing", FloodHost::Arrival::Bursts, 5000, Busy::Drawing},
                     FloodCase{"BurstsWhilePausing", FloodHost::Arrival::Bursts, 5000, Busy::Pausing}),
     [](const testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
+
+// Whole drills under a flood: a long session's keys all typed before the
+// program has drawn its first screen, or arriving in bursts. A key lost or
+// out of its place would put the answers out of step with the problems, so
+// the drill ending by its own exit just as the last key is read shows every
+// key arrived where it belonged.
+std::vector<KeyEvent> events_of(const bench_support::SessionKeys& keys) {
+    std::vector<KeyEvent> events;
+    for (const hosts::ScriptedKey& key : keys.script().keys) events.push_back(key.event);
+    return events;
+}
+
+struct DrillFloodCase {
+    const char* name;
+    FloodHost::Arrival arrival;
+    std::size_t burst;
+};
+
+void PrintTo(const DrillFloodCase& c, std::ostream* os) { *os << c.name; }
+
+const auto kDrillFloods =
+    testing::Values(DrillFloodCase{"TypedAhead", FloodHost::Arrival::AllAhead, 0},
+                    DrillFloodCase{"Bursts", FloodHost::Arrival::Bursts, 3000});
+
+const auto kDrillFloodName = [](const testing::TestParamInfo<DrillFloodCase>& info) {
+    return std::string(info.param.name);
+};
+
+template <typename Program>
+void expect_drill_finishes(const std::vector<KeyEvent>& keys, const DrillFloodCase& c, Program program) {
+    FloodHost host(keys, c.arrival, c.burst);
+    console::Console console(host);
+    EXPECT_EQ(console::run_program(console, program), console::ProgramEnd::Reason::Finished);
+    EXPECT_EQ(host.delivered(), host.size());
+}
+
+#ifdef DRILLS_HAVE_ALGEBRA
+// Passes of twenty problems, each answered right, right at the second entry
+// or wrong three times, until the flood is typed; the last one says "N".
+std::vector<KeyEvent> algebra_flood(std::size_t keyCount) {
+    bench_support::SessionKeys keys(true);
+    keys.press("x");
+    bench_support::NoonDeals deals(algebra::kProblemCount);
+    for (int index = 0; keys.size() < keyCount;) {
+        for (const int number : deals.next()) {
+            if (index > 0) keys.type("Y");
+            bench_support::answer(keys, algebra::algebra_problem(number).answer, 3,
+                                  bench_support::answering(index++));
+            if (keys.size() >= keyCount) break;
+        }
+    }
+    keys.type("N");
+    return events_of(keys);
+}
+
+class AlgebraFlood : public testing::TestWithParam<DrillFloodCase> {};
+
+TEST_P(AlgebraFlood, EveryAnswerLandsOnItsProblem) {
+    const std::vector<KeyEvent> keys = algebra_flood(kFloodKeys);
+    ASSERT_GE(keys.size(), kFloodKeys);
+    expect_drill_finishes(keys, GetParam(), algebra::run_algebra);
+}
+INSTANTIATE_TEST_SUITE_P(Floods, AlgebraFlood, kDrillFloods, kDrillFloodName);
+#endif
+
+#ifdef DRILLS_HAVE_TRIANGLES
+// The triangles drill draws a figure for every problem and pauses after
+// every wrong entry; every tenth problem brings a new header and shuffle.
+// Its problems cost far more to draw than the algebra drill's, so a fifth of
+// the flood keeps the test quick: still some 2 800 problems, each with its
+// figure.
+std::vector<KeyEvent> triangles_flood(std::size_t keyCount) {
+    bench_support::SessionKeys keys(true);
+    bench_support::NoonDeals deals(triangles::kProblemCount);
+    for (int index = 0; keys.size() < keyCount;) {
+        for (const int number : deals.next()) {
+            if (index > 0) keys.type("Y");
+            bench_support::answer(keys, triangles::triangle_problem(number).expectedEntry, 3,
+                                  bench_support::answering(index++));
+            if (keys.size() >= keyCount) break;
+        }
+    }
+    keys.type("N");
+    return events_of(keys);
+}
+
+class TrianglesFlood : public testing::TestWithParam<DrillFloodCase> {};
+
+TEST_P(TrianglesFlood, EveryAnswerLandsOnItsProblem) {
+    const std::vector<KeyEvent> keys = triangles_flood(kFloodKeys / 5);
+    expect_drill_finishes(keys, GetParam(), triangles::run_triangles);
+}
+INSTANTIATE_TEST_SUITE_P(Floods, TrianglesFlood, kDrillFloods, kDrillFloodName);
+#endif
 
 }  // namespace

@@ -637,4 +637,68 @@ TEST(TrianglesLabelColour, AfterThePlateInTheSecondShuffle) {
     EXPECT_EQ(pixel_differences(session.screen(), problem_screen(problem_case(4), options).screen()), "");
 }
 
+// ---------------------------------------------------------------------------
+// Keys a student should not press but may.
+
+// Where the drill waits before the Ctrl+C, and where "*Break*" then stands.
+struct BreakCase {
+    const char* name;
+    const char* keys;
+    int row;
+    int column;
+};
+
+class TrianglesBreak : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(TrianglesBreak, CtrlCEndsTheDrillWithBreak) {
+    const BreakCase& c = GetParam();
+    Session session(std::string(c.keys) + "{Ctrl+C}");
+    EXPECT_EQ(session.reason, console::ProgramEnd::Reason::Break);
+    EXPECT_EQ(session.scripted.row_text(c.row, c.column, c.column + 6), "*Break*");
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, TrianglesBreak,
+                         ::testing::Values(
+                             // The key ends the introduction's wait and reaches the first entry.
+                             BreakCase{"Introduction", "", 18, 63},
+                             BreakCase{"EmptyEntry", "{Shift}", 18, 63},
+                             BreakCase{"WhileTyping", "{Shift}3", 18, 64},
+                             BreakCase{"DuringTheMessage", "{Shift}x{Enter}{wait 0.5}", 18, 63},
+                             BreakCase{"AtTheQuestion", "{Shift}37{Enter}", 23, 52}),
+                         [](const ::testing::TestParamInfo<BreakCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// 300 characters: the line keeps 255 of them, from column 63 of row 18 to
+// row 21, without scrolling the header away; it is one wrong attempt, and
+// the right entry after it is still taken.
+TEST(TrianglesEdgeKeys, OverlongLineIsCutAt255AndJudgedWrong) {
+    ASSERT_EQ(deal_order(kNoon).front(), 8);
+    const std::string line(300, 'a');
+    {
+        Session session("{Shift}" + line + "{Enter}");
+        const ScriptedConsole& s = session.scripted;
+        EXPECT_EQ(s.row_text(18, 63, 80), std::string(18, 'A'));
+        EXPECT_EQ(s.row_text(19), std::string(80, 'A'));
+        EXPECT_EQ(s.row_text(20), std::string(29, 'A') + "INCORRECT , TRY AGAIN" + std::string(30, 'A'));
+        EXPECT_EQ(s.row_trimmed(21), std::string(77, 'A'));
+        EXPECT_EQ(s.row_trimmed(1), "    LAW OF SINES" + std::string(43, ' ') + "LAW OF COSINES");
+    }
+    Session session("{Shift}" + line + "{Enter}{wait 2}37{Enter}");
+    const ScriptedConsole& s = session.scripted;
+    EXPECT_EQ(s.row_text(18, 63, 64), "37");
+    EXPECT_EQ(s.row_text(20, 26, 54), "L = 25 SIN(35)/SIN(37) = 23.8");
+    EXPECT_EQ(s.row_trimmed(23), std::string(29, ' ') + "ANOTHER PROBLEM (Y/N)");
+}
+
+// Function keys, Page Down, cursor Up and Alt combinations change nothing in
+// the line: the entry typed after them is right at the first attempt.
+TEST(TrianglesEdgeKeys, KeysWithoutACharacterLeaveTheEntryAlone) {
+    ASSERT_EQ(deal_order(kNoon).front(), 8);
+    Session session("{Shift}{F1}{F12}{PageDown}{Up}{Alt+X}37{Enter}");
+    EXPECT_EQ(session.reason, console::ProgramEnd::Reason::ScriptDone);
+    // The entry typed stands where the expected entry would be shown.
+    EXPECT_EQ(pixel_differences(session.screen(), finished_screen(problem_case(8)).screen()), "");
+}
+
 }  // namespace

@@ -125,6 +125,7 @@ private:
     };
     std::optional<TypedKey> translate(const KeyEvent& event);
     void drain_pending();
+    [[noreturn]] void break_program();
     TypedKey next_typed_key();
 
     Host& host_;

@@ -66,12 +66,15 @@ Console::TypedKey Console::next_typed_key() {
     return key;
 }
 
+void Console::break_program() {
+    screen_.cursorVisible = false;
+    print_text("*Break*", LineEnd::Yes);
+    throw ProgramEnd(ProgramEnd::Reason::Break);
+}
+
 std::string Console::read_key() {
     const TypedKey key = next_typed_key();
-    if (key.character == 3) {
-        print_text("*Break*", LineEnd::Yes);
-        throw ProgramEnd(ProgramEnd::Reason::Break);
-    }
+    if (key.character == 3) break_program();
     return std::string(1, static_cast<char>(key.character));
 }
 
@@ -87,8 +90,12 @@ void Console::pause(int seconds) {
     const auto event = host_.wait_key(deadline);
     if (!event) return;
     // Any key ends the pause, modifiers included; one with a character stays
-    // queued for the next read.
-    if (auto typed = translate(*event)) queue_.push_back(*typed);
+    // queued for the next read. Ctrl+C ends the program at once rather than
+    // after whatever the program draws next.
+    if (auto typed = translate(*event)) {
+        if (typed->character == 3) break_program();
+        queue_.push_back(*typed);
+    }
 }
 
 }  // namespace console

@@ -152,9 +152,7 @@ void LineEditor::word_right() {
 void LineEditor::break_program() {
     pos_ = line_.size();
     place_cursor();
-    screen_.cursorVisible = false;
-    console_.print_text("*Break*", LineEnd::Yes);
-    throw ProgramEnd(ProgramEnd::Reason::Break);
+    console_.break_program();
 }
 
 std::string LineEditor::edit() {

@@ -216,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Waits, ConversionsBreak,
                          testing::Values(BreakCase{"Introduction", "", 40, 1},
                                          BreakCase{"EmptyEntry", "k", 39, 35},
                                          BreakCase{"WhileTyping", "k12", 39, 37},
-                                         // The key ends the pause and reaches the next entry.
-                                         BreakCase{"DuringTheMessage", "k0{Enter}{wait 0.5}", 39, 35},
+                                         // Ctrl+C ends the pause and the program at once, below the message.
+                                         BreakCase{"DuringTheMessage", "k0{Enter}{wait 0.5}", 40, 1},
                                          BreakCase{"AtTheQuestion", "k" + answer(deal_order(1)[0]), 34, 1}),
                          [](const testing::TestParamInfo<BreakCase>& info) {
                              return std::string(info.param.name);

@@ -112,3 +112,15 @@ TEST(Clock, SecondsSinceMidnightWithHundredths) {
     c.read_key();
     EXPECT_FLOAT_EQ(c.clock_seconds(), 47108.67f);
 }
+
+TEST(Pause, CtrlCEndsTheProgramAtOnce) {
+    ScriptedConsole s("{wait 0.2}{Ctrl+C}");
+    s.console.locate(3, 1);
+    try {
+        s.console.pause(2);
+        FAIL() << "expected the program to end";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.reason(), ProgramEnd::Reason::Break);
+    }
+    EXPECT_EQ(s.row_trimmed(3), "*Break*");
+}

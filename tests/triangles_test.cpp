@@ -659,11 +659,11 @@ TEST_P(TrianglesBreak, CtrlCEndsTheDrillWithBreak) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, TrianglesBreak,
                          ::testing::Values(
-                             // The key ends the introduction's wait and reaches the first entry.
-                             BreakCase{"Introduction", "", 18, 63},
+                             // Ctrl+C ends the introduction's wait and the program at once.
+                             BreakCase{"Introduction", "", 19, 1},
                              BreakCase{"EmptyEntry", "{Shift}", 18, 63},
                              BreakCase{"WhileTyping", "{Shift}3", 18, 64},
-                             BreakCase{"DuringTheMessage", "{Shift}x{Enter}{wait 0.5}", 18, 63},
+                             BreakCase{"DuringTheMessage", "{Shift}x{Enter}{wait 0.5}", 21, 1},
                              BreakCase{"AtTheQuestion", "{Shift}37{Enter}", 23, 52}),
                          [](const ::testing::TestParamInfo<BreakCase>& info) {
                              return std::string(info.param.name);

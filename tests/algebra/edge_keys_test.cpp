@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Waits, AlgebraBreak,
                          ::testing::Values(BreakCase{"Instructions", "", 22, 1},
                                            BreakCase{"EmptyEntry", "x", 8, 52},
                                            BreakCase{"WhileTyping", "x-2", 8, 54},
-                                           // The key ends the pause and reaches the next entry.
-                                           BreakCase{"DuringTheMessage", "x0{Enter}{wait 0.5}", 8, 52},
+                                           // Ctrl+C ends the pause and the program at once, below the message.
+                                           BreakCase{"DuringTheMessage", "x0{Enter}{wait 0.5}", 11, 1},
                                            BreakCase{"AtTheQuestion", "x" + first_answer_keys(), 23, 53}),
                          [](const auto& info) { return std::string(info.param.name); });
 

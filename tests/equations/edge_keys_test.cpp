@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BreakCase{"Menu", "", 5, 54}, BreakCase{"ExponentHelp", "2{wait 2}", 7, 1},
                     BreakCase{"EmptyStep", "1{wait 2}", 16, 33},
                     BreakCase{"WhileTyping", "1{wait 2}+", 16, 34},
-                    // The key ends the message's second and reaches the next entry.
-                    BreakCase{"DuringTheMessage", "1{wait 2}{Enter}{wait 0.5}", 16, 33},
+                    // Ctrl+C ends the message's second and the program at once.
+                    BreakCase{"DuringTheMessage", "1{wait 2}{Enter}{wait 0.5}", 18, 1},
                     BreakCase{"WordEntry", "3{wait 2}{Enter}", 12, 40},
                     BreakCase{"AtTheQuestion",
                               "3{wait 2}{Enter}{Enter}{wait 2}{Enter}{wait 2}{Enter}{wait 2}", 23, 53}),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "console/render.h"
@@ -49,7 +50,8 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
     // Hints at their normal priority: the same SDL_* environment variables
     // still override them.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (!gpu_present()) {
+    const bool gpu = gpu_present();
+    if (!gpu) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
@@ -74,20 +76,18 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
         return nullptr;
     }
     SDL_SetWindowMinimumSize(host->window_, 320, 240);
-    host->renderer_ = SDL_CreateRenderer(host->window_, -1, 0);
-    if (!host->renderer_) host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!host->renderer_) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+    // The framebuffer unless there is a GPU or a renderer was asked for by
+    // SDL_RENDER_DRIVER.
+    if (!gpu && !std::getenv("SDL_RENDER_DRIVER")) host->output_ = make_framebuffer_output(host->window_);
+    if (!host->output_) host->output_ = make_renderer_output(host->window_, error);
+    if (!host->output_) return nullptr;
     host->capsLockAtStart_ = (SDL_GetModState() & KMOD_CAPS) != 0;
     host->cursorEpoch_ = steady_seconds();
     return host;
 }
 
 WindowHost::~WindowHost() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    output_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -205,22 +205,26 @@ void WindowHost::refresh() {
     cursor.insert = screen.insertMode;
 
     const int height = screen.frame_height();
-    if (!texture_ || textureHeight_ != height) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     console::kPixelWidth, height);
-        if (!texture_) return;
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-        textureHeight_ = height;
+    if (height != frameHeight_) {
         frame_.assign(static_cast<std::size_t>(console::kPixelWidth) * height, 0);
+        frameHeight_ = height;
         drawnOnce_ = false;
     }
 
     console::DirtyRows rows = screen.dirty;
+    PixelSpan columns{0, console::kPixelWidth - 1};
     if (!drawnOnce_ || screen.paletteChanged || (screenBlinks_ && blinkOn != drawnBlinkOn_)) {
         rows.add(0, height - 1);
     } else if (!(cursor == drawnCursor_)) {
+        // Only the cells under the old and the new cursor, unless more changed.
         const int h = screen.cell_height();
+        PixelSpan cursorColumns{console::kPixelWidth, -1};
+        for (const CursorState* c : {&drawnCursor_, &cursor}) {
+            if (!c->shown) continue;
+            cursorColumns.first = std::min(cursorColumns.first, (c->column - 1) * 8);
+            cursorColumns.last = std::max(cursorColumns.last, c->column * 8 - 1);
+        }
+        if (rows.empty()) columns = cursorColumns;
         if (drawnCursor_.shown) rows.add((drawnCursor_.row - 1) * h, drawnCursor_.row * h - 1);
         if (cursor.shown) rows.add((cursor.row - 1) * h, cursor.row * h - 1);
     }
@@ -232,10 +236,7 @@ void WindowHost::refresh() {
         options.blinkVisible = blinkOn;
         options.cursorVisible = cursor.shown;
         console::render_rows(screen, frame_.data(), rows.top, rows.bottom, options);
-        const SDL_Rect changed{0, rows.top, console::kPixelWidth, rows.bottom - rows.top + 1};
-        SDL_UpdateTexture(texture_, &changed, frame_.data() + static_cast<std::size_t>(rows.top) * console::kPixelWidth,
-                          console::kPixelWidth * static_cast<int>(sizeof(std::uint32_t)));
-        needsShow_ = true;
+        if (!needsShow_) output_->update(frame_.data(), height, {rows.top, rows.bottom}, columns);
     }
     screen.dirty.clear();
     screen.paletteChanged = false;
@@ -243,28 +244,16 @@ void WindowHost::refresh() {
     drawnRevision_ = screen.revision;
     drawnBlinkOn_ = blinkOn;
     drawnCursor_ = cursor;
-    if (needsShow_) show_frame();
-}
-
-void WindowHost::show_frame() {
-    needsShow_ = false;
-    auto draw = [this] {
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
-        const PictureRect place = picture_rect(width, height);
-        const SDL_Rect target{place.x, place.y, place.width, place.height};
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-        SDL_RenderPresent(renderer_);
-    };
-    draw();
     if (!shown_) {
         // The first picture is ready: only now does the window appear, and
-        // it is drawn again at once since a hidden window keeps nothing.
+        // it is drawn once it is there.
         SDL_ShowWindow(window_);
         shown_ = true;
-        draw();
+        needsShow_ = true;
+    }
+    if (needsShow_) {
+        needsShow_ = false;
+        output_->redraw(frame_.data(), height);
     }
 }
 

@@ -13,10 +13,11 @@
 // While the program waits, the host sleeps in the event wait: it wakes only
 // for an event, a pause's deadline, or the next blink when something blinks.
 //
-// Without a GPU the picture goes through SDL's software renderer straight to
-// the window's framebuffer: the accelerated path would run a software GL
-// driver with dozens of threads and a hundred megabytes for the same
-// picture. With a GPU the accelerated renderer is used.
+// Without a GPU the picture is scaled straight into the window's framebuffer
+// (window_output.h), with SDL's framebuffer acceleration off: the
+// accelerated path would run a software GL driver with dozens of threads
+// and a hundred megabytes for the same picture. With a GPU, SDL's
+// accelerated renderer shows it.
 #pragma once
 
 #include <SDL.h>
@@ -30,6 +31,7 @@
 
 #include "console/host.h"
 #include "hosts/sdl/beeper.h"
+#include "hosts/sdl/window_output.h"
 
 namespace hosts {
 
@@ -68,17 +70,15 @@ private:
     void toggle_fullscreen();
     // Renders what changed since the last frame and shows it.
     void refresh();
-    void show_frame();
     bool cursor_phase_on(double now) const;
     bool blink_phase_on(double now) const;
     // The next time a blink phase changes, when anything blinks.
     std::optional<double> next_blink(double now) const;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureHeight_ = 0;
+    std::unique_ptr<WindowOutput> output_;
     std::vector<std::uint32_t> frame_;  // the native frame, 0xRRGGBB
+    int frameHeight_ = 0;
 
     console::Screen* screen_ = nullptr;
     bool drawnOnce_ = false;

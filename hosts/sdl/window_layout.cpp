@@ -32,8 +32,4 @@ WindowSize default_window_size(int usableWidth, int usableHeight) {
     return {kBaseWidth * whole, kBaseHeight * whole};
 }
 
-int source_row(int y, int pictureHeight, int sourceHeight) {
-    return static_cast<int>((2L * y + 1) * sourceHeight / (2L * pictureHeight));
-}
-
 }  // namespace hosts

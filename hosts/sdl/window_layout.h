@@ -22,9 +22,4 @@ PictureRect picture_rect(int width, int height);
 // largest whole multiple of 640x480 that fits on a smaller display.
 WindowSize default_window_size(int usableWidth, int usableHeight);
 
-// The source row shown on output row `y` of a picture `pictureHeight` high
-// made from `sourceHeight` rows, when sampled at the nearest row (pixel
-// centres), as the renderer does.
-int source_row(int y, int pictureHeight, int sourceHeight);
-
 }  // namespace hosts

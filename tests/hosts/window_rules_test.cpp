@@ -3,6 +3,10 @@
 // key events.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "hosts/sdl/picture_scaler.h"
 #include "hosts/sdl/window_keys.h"
 #include "hosts/sdl/window_layout.h"
 
@@ -45,12 +49,58 @@ TEST(SourceRow, EveryRowShownAndInOrder) {
     for (const int source : {350, 344}) {
         int previous = -1;
         for (int y = 0; y < 960; ++y) {
-            const int row = hosts::source_row(y, 960, source);
+            const int row = hosts::nearest_source(y, 960, source);
             EXPECT_TRUE(row == previous || row == previous + 1) << y;
             previous = row;
         }
         EXPECT_EQ(previous, source - 1);
     }
+}
+
+// A source frame where every pixel differs from its neighbours.
+std::vector<std::uint32_t> pattern_frame(int width, int height, std::uint32_t salt = 0) {
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) frame[y * width + x] = (static_cast<std::uint32_t>(y) << 12 | x) ^ salt;
+    return frame;
+}
+
+TEST(PictureScaler, EveryOutputPixelShowsItsNearestSourcePixel) {
+    for (const auto& size : {std::pair{1280, 960}, std::pair{1000, 750}, std::pair{320, 240}}) {
+        const auto [width, height] = size;
+        const auto source = pattern_frame(640, 350);
+        hosts::PictureScaler scaler;
+        scaler.set_sizes(width, height, 640, 350);
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
+        scaler.scale(source.data(), {0, 349}, {0, 639}, out.data(), width);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int sy = hosts::nearest_source(y, height, 350), sx = hosts::nearest_source(x, width, 640);
+                ASSERT_EQ(out[y * width + x], source[sy * 640 + sx]) << width << "x" << height << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(PictureScaler, PartialUpdateEqualsAFullOneAndReportsWhatItWrote) {
+    hosts::PictureScaler scaler;
+    scaler.set_sizes(1280, 960, 640, 350);
+    const auto before = pattern_frame(640, 350);
+    auto after = before;
+    // One 8x14 cell changes: row 16, column 33 of the text grid.
+    for (int y = 210; y <= 223; ++y)
+        for (int x = 256; x <= 263; ++x) after[y * 640 + x] ^= 0xFFFFFF;
+    std::vector<std::uint32_t> partial(1280 * 960), full(1280 * 960);
+    scaler.scale(before.data(), {0, 349}, {0, 639}, partial.data(), 1280);
+    const auto written = scaler.scale(after.data(), {210, 223}, {256, 263}, partial.data(), 1280);
+    scaler.scale(after.data(), {0, 349}, {0, 639}, full.data(), 1280);
+    EXPECT_EQ(partial, full);
+    EXPECT_EQ(written.columns.first, 512);
+    EXPECT_EQ(written.columns.last, 527);
+    EXPECT_EQ(hosts::nearest_source(written.rows.first, 960, 350), 210);
+    EXPECT_EQ(hosts::nearest_source(written.rows.first - 1, 960, 350), 209);
+    EXPECT_EQ(hosts::nearest_source(written.rows.last, 960, 350), 223);
+    EXPECT_EQ(hosts::nearest_source(written.rows.last + 1, 960, 350), 224);
 }
 
 SDL_Keysym press(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {

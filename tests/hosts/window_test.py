@@ -2,8 +2,10 @@
 """The window host for real: under Xvfb, start a program in its window, type
 keys with xdotool, read the window's pixels and compare them with what the
 replay tool renders for the same keys, scaled as the window scales it (4:3,
-whole-number horizontal factor, nearest rows). Then SIGTERM must end the
-program cleanly.
+whole-number horizontal factor, nearest rows). Twice: straight into the
+window's framebuffer (the way without a GPU), ended by closing the window,
+and through SDL's renderer (the way with a GPU), ended by SIGTERM; either
+must end the program at once with status 0 and nothing on standard error.
 
 The clock is frozen with faketime at the replay tool's default start
 (12:00:00.00), so both shuffle the same problems.
@@ -21,7 +23,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "hosts", "desktop"))
 from pngio import read_png  # noqa: E402
-from xwindow import VirtualDisplay, missing_tools  # noqa: E402
+from xwindow import VirtualDisplay, close_window, missing_tools  # noqa: E402
 
 SKIP = 77
 FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), "libfaketime.so.1")
@@ -83,6 +85,57 @@ def wait_for_match(display, window, expected, timeout=10.0):
     return problem
 
 
+def run(display, binary, replay, program, workdir, renderer, ending):
+    """One session: the steps, then the program ended by `ending` (close
+    the window, or SIGTERM). Returns the failures."""
+    failures = []
+    # libfaketime preloaded into the program itself (its wrapper command
+    # would stand between the test and the program's signals).
+    env = dict(display.env, LD_PRELOAD=FAKETIME_LIBRARY, FAKETIME="2024-01-01 12:00:00",
+               FAKETIME_DONT_FAKE_MONOTONIC="1")
+    env.pop("DRILLS_HOST", None)
+    env.pop("SDL_RENDER_DRIVER", None)
+    if renderer:
+        env["SDL_RENDER_DRIVER"] = "software"  # through SDL's renderer, as with a GPU
+    way = "renderer" if renderer else "framebuffer"
+    started = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE)
+    try:
+        window = display.find_window(program)
+        display.xdotool("windowfocus", "--sync", window)
+        for keys, actions in STEPS:
+            for kind, what in actions:
+                if kind == "type":
+                    display.xdotool("type", "--delay", "40", what)
+                else:
+                    display.xdotool("key", what)
+            problem = wait_for_match(display, window, expected_picture(replay, program, keys, workdir))
+            print(f"{way}, keys {keys!r}: " + ("same picture as replay" if problem is None else problem))
+            if problem:
+                failures.append(keys)
+
+        if ending == "close":
+            close_window(display.name, window)
+        else:
+            started.send_signal(signal.SIGTERM)
+        try:
+            status = started.wait(timeout=5)
+            print(f"{way}, after {ending}: exit status {status}")
+            if status != 0:
+                failures.append(f"{ending}: exit status {status}")
+        except subprocess.TimeoutExpired:
+            print(f"{way}, after {ending}: still running")
+            failures.append(f"{ending}: still running")
+    finally:
+        if started.poll() is None:
+            started.kill()
+        _, errors = started.communicate()
+        if errors.strip():
+            print("program's standard error:\n" + errors.decode(errors="replace"))
+            failures.append("messages on standard error")
+    return failures
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -95,47 +148,14 @@ def main():
 
     display = VirtualDisplay()
     failures = []
-    with tempfile.TemporaryDirectory() as workdir:
-        # libfaketime preloaded into the program itself (its wrapper command
-        # would stand between the test and the program's signals).
-        env = dict(display.env, LD_PRELOAD=FAKETIME_LIBRARY, FAKETIME="2024-01-01 12:00:00",
-                   FAKETIME_DONT_FAKE_MONOTONIC="1")
-        env.pop("DRILLS_HOST", None)
-        started = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        try:
-            window = display.find_window(program)
-            display.xdotool("windowfocus", "--sync", window)
-            for keys, actions in STEPS:
-                for kind, what in actions:
-                    if kind == "type":
-                        display.xdotool("type", "--delay", "40", what)
-                    else:
-                        display.xdotool("key", what)
-                problem = wait_for_match(display, window, expected_picture(replay, program, keys, workdir))
-                print(f"keys {keys!r}: " + ("same picture as replay" if problem is None else problem))
-                if problem:
-                    failures.append(keys)
-
-            started.send_signal(signal.SIGTERM)
-            try:
-                status = started.wait(timeout=5)
-                print(f"after SIGTERM: exit status {status}")
-                if status != 0:
-                    failures.append("SIGTERM exit status")
-            except subprocess.TimeoutExpired:
-                print("after SIGTERM: still running")
-                failures.append("SIGTERM")
-        finally:
-            if started.poll() is None:
-                started.kill()
-            _, errors = started.communicate()
-            if errors.strip():
-                print("program's standard error:\n" + errors.decode(errors="replace"))
-                failures.append("messages on standard error")
-            display.close()
-
-    print(f"{len(STEPS) + 2 - len(failures)} passed, {len(failures)} failed")
+    try:
+        with tempfile.TemporaryDirectory() as workdir:
+            failures += run(display, binary, replay, program, workdir, renderer=False, ending="close")
+            failures += run(display, binary, replay, program, workdir, renderer=True, ending="SIGTERM")
+    finally:
+        display.close()
+    checks = 2 * (len(STEPS) + 1)
+    print(f"{checks - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 

@@ -65,3 +65,28 @@ def parse_xwd(data):
         line = data[at + y * bytes_per_line: at + y * bytes_per_line + width * 4]
         rows.append([p & 0xFFFFFF for p in struct.unpack(f"{fmt}{width}I", line)])
     return width, height, rows
+
+
+def close_window(display_name, window):
+    """Asks the window to close as a window manager's close button does
+    (a WM_DELETE_WINDOW message)."""
+    import ctypes
+    import ctypes.util
+    x = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x.XOpenDisplay(display_name.encode())
+    event = (ctypes.c_long * 24)()
+    event[0] = 33  # ClientMessage
+    event[4] = int(window)  # window
+    event[5] = x.XInternAtom(dpy, b"WM_PROTOCOLS", 0)  # message_type
+    event[6] = 32  # format
+    event[7] = x.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    x.XSendEvent(dpy, int(window), 0, 0, event)
+    x.XFlush(dpy)
+    x.XCloseDisplay(dpy)

@@ -1,0 +1,137 @@
+#include "hosts/sdl/window_output.h"
+
+#include "console/screen.h"
+#include "hosts/sdl/window_layout.h"
+
+namespace hosts {
+
+namespace {
+
+constexpr int kWidth = console::kPixelWidth;
+
+class FramebufferOutput : public WindowOutput {
+public:
+    explicit FramebufferOutput(SDL_Window* window) : window_(window) {}
+
+    const char* name() const override { return "framebuffer"; }
+
+    void update(const std::uint32_t* frame, int height, PixelSpan rows, PixelSpan columns) override {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return;
+        if (surface->w != surfaceWidth_ || surface->h != surfaceHeight_ || height != sourceHeight_) {
+            redraw(frame, height);
+            return;
+        }
+        const auto written = draw(surface, frame, rows, columns);
+        if (written.rows.empty()) return;
+        SDL_Rect changed{place_.x + written.columns.first, place_.y + written.rows.first,
+                         written.columns.last - written.columns.first + 1, written.rows.last - written.rows.first + 1};
+        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    }
+
+    void redraw(const std::uint32_t* frame, int height) override {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return;
+        surfaceWidth_ = surface->w, surfaceHeight_ = surface->h, sourceHeight_ = height;
+        place_ = picture_rect(surface->w, surface->h);
+        scaler_.set_sizes(place_.width, place_.height, kWidth, height);
+        SDL_FillRect(surface, nullptr, 0);
+        draw(surface, frame, {0, height - 1}, {0, kWidth - 1});
+        SDL_UpdateWindowSurface(window_);
+    }
+
+private:
+    PictureScaler::Written draw(SDL_Surface* surface, const std::uint32_t* frame, PixelSpan rows, PixelSpan columns) {
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return {};
+        const int pitch = surface->pitch / 4;
+        auto* origin = static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(place_.y) * pitch +
+                       place_.x;
+        const auto written = scaler_.scale(frame, rows, columns, origin, pitch);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        return written;
+    }
+
+    SDL_Window* window_;
+    PictureScaler scaler_;
+    PictureRect place_;
+    int surfaceWidth_ = -1, surfaceHeight_ = -1, sourceHeight_ = -1;
+};
+
+class RendererOutput : public WindowOutput {
+public:
+    RendererOutput(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~RendererOutput() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+        SDL_DestroyRenderer(renderer_);
+    }
+
+    const char* name() const override { return "renderer"; }
+
+    void update(const std::uint32_t* frame, int height, PixelSpan rows, PixelSpan) override {
+        if (!ensure_texture(frame, height)) upload(frame, rows);
+        present();
+    }
+
+    void redraw(const std::uint32_t* frame, int height) override {
+        ensure_texture(frame, height);
+        present();
+    }
+
+private:
+    // False when the texture was there already; a new one gets the whole frame.
+    bool ensure_texture(const std::uint32_t* frame, int height) {
+        if (texture_ && height == height_) return false;
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, height);
+        height_ = height;
+        if (!texture_) return true;
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        upload(frame, {0, height - 1});
+        return true;
+    }
+
+    void upload(const std::uint32_t* frame, PixelSpan rows) {
+        if (!texture_ || rows.empty()) return;
+        const SDL_Rect band{0, rows.first, kWidth, rows.last - rows.first + 1};
+        SDL_UpdateTexture(texture_, &band, frame + static_cast<std::ptrdiff_t>(rows.first) * kWidth,
+                          kWidth * static_cast<int>(sizeof(std::uint32_t)));
+    }
+
+    void present() {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        const PictureRect place = picture_rect(width, height);
+        const SDL_Rect target{place.x, place.y, place.width, place.height};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        SDL_RenderPresent(renderer_);
+    }
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    int height_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowOutput> make_framebuffer_output(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return nullptr;
+    const Uint32 format = surface->format->format;
+    // The frame's 0xRRGGBB pixels go in as they are.
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    return std::make_unique<FramebufferOutput>(window);
+}
+
+std::unique_ptr<WindowOutput> make_renderer_output(SDL_Window* window, std::string& error) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return std::make_unique<RendererOutput>(renderer);
+}
+
+}  // namespace hosts

@@ -6,8 +6,8 @@
 #   python3 -m http.server -d web-out
 # Installs Debian's emscripten when it is missing.
 set -euo pipefail
+out=$(realpath -m "${1:-$(dirname "$0")/../web-out}")
 cd "$(dirname "$0")/.."
-out=${1:-web-out}
 
 scripts/install-deps.sh emscripten
 # Debian's emcc runs its JavaScript tools on node and needs Debian's node
@@ -20,9 +20,17 @@ cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DDRILLS_TESTS=OFF >/dev/null
 cmake --build "$native" --target replay -j"$(nproc)" >/dev/null
 
 wasm=build-web/wasm
-emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DDRILLS_TESTS=OFF -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
+if ! log=$(emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DDRILLS_TESTS=OFF -DCMAKE_CXX_FLAGS=-fexceptions 2>&1); then
+  echo "$log" >&2
+  exit 1
+fi
 cmake --build "$wasm" --target web -j"$(nproc)" >/dev/null
 
+# The folder is made anew, unless it holds something else than these pages.
+if [ -d "$out" ] && [ -n "$(ls -A "$out")" ] && [ ! -f "$out/drills-web.js" ]; then
+  echo "build-web: $out is not empty and holds no web pages of the drills; give another folder" >&2
+  exit 2
+fi
 rm -rf "$out"
 mkdir -p "$out"
 cp hosts/web/drills-web.js hosts/web/drills.css "$out"/
@@ -42,4 +50,4 @@ echo "Web pages in $out/:"
 for file in "$out"/*.wasm "$out"/*.js; do
   printf '  %-22s %8d bytes\n' "$(basename "$file")" "$(stat -c %s "$file")"
 done
-echo "Serve them with: python3 -m http.server -d $out   (then open http://127.0.0.1:8000/)"
+echo "Serve them with: python3 -m http.server -b 127.0.0.1 -d $out   (then open http://127.0.0.1:8000/)"

@@ -18,20 +18,34 @@ struct NamedKey {
 
 // Both the current names and the older ones some browsers still send.
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", KeyCode::Enter},         {"Backspace", KeyCode::Backspace},
-    {"Escape", KeyCode::Escape},       {"Esc", KeyCode::Escape},
-    {"Tab", KeyCode::Tab},             {"ArrowLeft", KeyCode::Left},
-    {"Left", KeyCode::Left},           {"ArrowRight", KeyCode::Right},
-    {"Right", KeyCode::Right},         {"ArrowUp", KeyCode::Up},
-    {"Up", KeyCode::Up},               {"ArrowDown", KeyCode::Down},
-    {"Down", KeyCode::Down},           {"Home", KeyCode::Home},
-    {"End", KeyCode::End},             {"Insert", KeyCode::Insert},
-    {"Delete", KeyCode::Delete},       {"Del", KeyCode::Delete},
-    {"PageUp", KeyCode::PageUp},       {"PageDown", KeyCode::PageDown},
-    {"CapsLock", KeyCode::CapsLock},   {"Shift", KeyCode::ModifierOnly},
-    {"Control", KeyCode::ModifierOnly}, {"Alt", KeyCode::ModifierOnly},
-    {"AltGraph", KeyCode::ModifierOnly}, {"Meta", KeyCode::ModifierOnly},
-    {"OS", KeyCode::ModifierOnly},     {"NumLock", KeyCode::ModifierOnly},
+    {"Enter", KeyCode::Enter},
+    {"Backspace", KeyCode::Backspace},
+    {"Escape", KeyCode::Escape},
+    {"Esc", KeyCode::Escape},
+    {"Tab", KeyCode::Tab},
+    {"ArrowLeft", KeyCode::Left},
+    {"Left", KeyCode::Left},
+    {"ArrowRight", KeyCode::Right},
+    {"Right", KeyCode::Right},
+    {"ArrowUp", KeyCode::Up},
+    {"Up", KeyCode::Up},
+    {"ArrowDown", KeyCode::Down},
+    {"Down", KeyCode::Down},
+    {"Home", KeyCode::Home},
+    {"End", KeyCode::End},
+    {"Insert", KeyCode::Insert},
+    {"Delete", KeyCode::Delete},
+    {"Del", KeyCode::Delete},
+    {"PageUp", KeyCode::PageUp},
+    {"PageDown", KeyCode::PageDown},
+    {"CapsLock", KeyCode::CapsLock},
+    {"Shift", KeyCode::ModifierOnly},
+    {"Control", KeyCode::ModifierOnly},
+    {"Alt", KeyCode::ModifierOnly},
+    {"AltGraph", KeyCode::ModifierOnly},
+    {"Meta", KeyCode::ModifierOnly},
+    {"OS", KeyCode::ModifierOnly},
+    {"NumLock", KeyCode::ModifierOnly},
     {"ScrollLock", KeyCode::ModifierOnly},
 };
 
@@ -41,10 +55,14 @@ std::optional<char32_t> single_character(std::string_view key) {
     const auto lead = static_cast<unsigned char>(key[0]);
     std::size_t length = 1;
     char32_t code = lead;
-    if (lead >= 0xF0) length = 4, code = lead & 0x07;
-    else if (lead >= 0xE0) length = 3, code = lead & 0x0F;
-    else if (lead >= 0xC0) length = 2, code = lead & 0x1F;
-    else if (lead >= 0x80) return std::nullopt;
+    if (lead >= 0xF0)
+        length = 4, code = lead & 0x07;
+    else if (lead >= 0xE0)
+        length = 3, code = lead & 0x0F;
+    else if (lead >= 0xC0)
+        length = 2, code = lead & 0x1F;
+    else if (lead >= 0x80)
+        return std::nullopt;
     if (key.size() != length) return std::nullopt;
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(key[i]);

@@ -190,5 +190,7 @@ const DrillsWeb = (() => {
     capsLock: () => capsLock,
     beep,
     programEnded,
+    // True while the program waits with every key taken (or has ended).
+    settled: () => keys.length === 0 && (wakeHost !== null || ended),
   };
 })();

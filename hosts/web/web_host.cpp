@@ -17,9 +17,8 @@ EM_JS(int, drills_take_key, (char* name, int size), {
     return (key.shift ? 1 : 0) | (key.ctrl ? 2 : 0) | (key.alt ? 4 : 0);
 });
 
-EM_JS(void, drills_show_rows, (const void* pixels, int width, int height, int top, int bottom), {
-    DrillsWeb.showRows(HEAPU8.buffer, pixels, width, height, top, bottom);
-});
+EM_JS(void, drills_show_rows, (const void* pixels, int width, int height, int top, int bottom),
+      { DrillsWeb.showRows(HEAPU8.buffer, pixels, width, height, top, bottom); });
 
 // Resolves on the next key press, or after `ms` milliseconds (never when
 // `ms` is negative).

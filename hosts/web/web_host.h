@@ -51,8 +51,8 @@ private:
         bool insert = false;
         int foreground = 0;
         bool operator==(const CursorLook& other) const {
-            return shown == other.shown && row == other.row && column == other.column && insert == other.insert &&
-                   foreground == other.foreground;
+            return shown == other.shown && row == other.row && column == other.column &&
+                   insert == other.insert && foreground == other.foreground;
         }
     };
 

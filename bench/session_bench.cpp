@@ -32,6 +32,13 @@
 #include "triangles/problems.h"
 #include "triangles/triangles.h"
 #endif
+#ifdef DRILLS_HAVE_CIRCLES
+#include <cstdio>
+
+#include "circles/circles.h"
+#include "circles/drill.h"
+#include "circles/problems.h"
+#endif
 
 namespace {
 
@@ -184,6 +191,56 @@ SessionKeys triangles_session() {
     return keys;
 }
 BENCHMARK_CAPTURE(BM_Session, triangles, triangles_session, triangles::run_triangles)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+#endif
+
+#ifdef DRILLS_HAVE_CIRCLES
+// Answers are numbers: nine significant digits give back the very
+// single-precision value, and a wrong entry is another number (a text that
+// is no number would only be asked for again).
+std::string number_entry(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
+
+// Four propositions, three circumference and three arc length problems, each
+// section left with "N" for the menu, which reshuffles; then the exit choice.
+SessionKeys circles_session() {
+    SessionKeys keys(true);
+    NoonDeals deals(circles::kProblemsPerSection);
+    int index = 0;
+    const auto section = [&](int selection, int problems, const circles::CircleProblem& (*problem)(int)) {
+        const std::vector<int> deal = deals.next();
+        keys.type(std::to_string(selection));
+        for (int position = 0; position < problems; ++position, ++index) {
+            const float expected = problem(deal[static_cast<std::size_t>(position)]).expectedAnswer;
+            const std::string right = number_entry(expected);
+            const std::string wrong = number_entry(expected == 0 ? 1.0f : 0.0f);
+            switch (answering(index)) {
+                case bench_support::Answering::Right:
+                    keys.enter(right);
+                    break;
+                case bench_support::Answering::WrongThenRight:
+                    keys.enter(wrong).enter(right);
+                    break;
+                case bench_support::Answering::AllWrong:
+                    keys.enter(wrong).enter(wrong).enter(wrong);
+                    break;
+            }
+            keys.type(position + 1 < problems ? "Y" : "N");
+        }
+    };
+    section(circles::kPropositions, 4, circles::proposition_problem);
+    section(circles::kCircumference, 3, circles::circumference_problem);
+    section(circles::kArcLength, 3, circles::arc_problem);
+    deals.next();
+    keys.type(std::to_string(circles::kExit));
+    return keys;
+}
+BENCHMARK_CAPTURE(BM_Session, circles, circles_session, circles::run_circles)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@ using console::Console;
 namespace {
 
 constexpr SectionLayout kLayout{17, 30, 54, 19, 21};
+constexpr char kPi = static_cast<char>(227);
 
 // The nearest column, a half going to the even one.
 int nearest_column(float column) { return static_cast<int>(std::nearbyint(column)); }
@@ -33,9 +34,8 @@ void start_circumference(Console& console, DrillState& state) {
     const std::string rule(60, kDoubleLine);
     print_at(console, 2, 10, 14, rule);
     print_at(console, 4, 10, 14, rule);
-    print_at(console, 3, 18, 15,
-             "CIRCUMFERENCE = \xE3"
-             "D = 2\xE3R    WHERE \xE3 = 3.1416");
+    const std::string pi(1, kPi);
+    print_at(console, 3, 18, 15, "CIRCUMFERENCE = " + pi + "D = 2" + pi + "R    WHERE " + pi + " = 3.1416");
 }
 
 void next_circumference(Console& console, DrillState& state) {

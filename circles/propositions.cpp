@@ -52,7 +52,6 @@ void print_hint_heading(Console& console) {
 // The hints from row 18 on, numbered in order; a two-row principle takes
 // the row below for its second row, unnumbered.
 void print_hints(Console& console, const std::array<int, 3>& hints) {
-    console.set_color(15);
     if (hints[0] == kRightTrianglePrinciple) {
         const Principle& rightTriangle = principle(kRightTrianglePrinciple);
         print_at(console, 18, 7, 15, rightTriangle.firstRow);

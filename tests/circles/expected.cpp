@@ -1,5 +1,10 @@
 // The thirty problems as the student sees them, and the screens of a visit
 // rebuilt step by step in the order the drill draws them.
+//
+//   propositions ........... problems, intro figure, hint rows
+//   circumference .......... problems, header, formula line
+//   arc length and angles .. problems, principle list, markers
+//   answer loop texts, whole screens
 #include "tests/circles/expected.h"
 
 #include <map>

@@ -191,16 +191,16 @@ TEST(CirclesMarkers, TwoMarkersLeftByNAreGoneOnTheNextVisit) {
     const int visit =
         find_visit([](const std::vector<int>& order) { return has_two_markers(order.front()); });
     ASSERT_GE(visit, 0);
-    const Route route = route_to(Section::ArcLength, 0, visit);  // the whole visit's order
-    const int twoMarkers = route.order.front();
-    Session marked(route_to(Section::ArcLength, twoMarkers, visit).keys);
+    DeckModel deck;
+    for (int v = 0; v < visit; ++v) deck.next_visit();
+    const int twoMarkers = deck.next_visit().front();
+    const int next = deck.next_visit().front();
+
+    const std::string route = route_to(Section::ArcLength, twoMarkers, visit).keys;
+    Session marked(route);
     EXPECT_EQ(marker_column(marked), markers_at(expected_problem(Section::ArcLength, twoMarkers).markers));
 
-    DeckModel deck;
-    for (int v = 0; v <= visit; ++v) deck.next_visit();
-    const int next = deck.next_visit().front();
-    Session session(route_to(Section::ArcLength, twoMarkers, visit).keys +
-                    right_answer(Section::ArcLength, twoMarkers) + "n3");
+    Session session(route + right_answer(Section::ArcLength, twoMarkers) + "n3");
     EXPECT_EQ(marker_column(session), markers_at(expected_problem(Section::ArcLength, next).markers));
     EXPECT_EQ(pixel_differences(session.screen(),
                                 section_screen(Section::ArcLength, {next}, Stage::Prompted).screen()),

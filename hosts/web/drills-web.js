@@ -26,7 +26,7 @@ const DrillsWeb = (() => {
 
   const keys = [];
   let wakeHost = null;
-  let capsLock = false;
+  let capsLock = null;  // unknown until an event shows it
   let running = false;
   let ended = false;
   let audio = null;
@@ -118,7 +118,7 @@ const DrillsWeb = (() => {
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     const ctrl = event.ctrlKey && !altGraph;
     const alt = event.altKey && !altGraph;
-    keys.push({ key: event.key, shift: event.shiftKey, ctrl, alt });
+    keys.push({ key: event.key, shift: event.shiftKey, ctrl, alt, capsLock: capsLock === true });
     // Ctrl and Alt with a character are left to the browser too (copy,
     // close the tab, its menus); the program sees them as well.
     if (!browserKeys.has(event.key) && !((ctrl || alt) && event.key.length === 1)) event.preventDefault();
@@ -187,7 +187,7 @@ const DrillsWeb = (() => {
     takeKey: () => keys.shift(),
     showRows,
     waitForEvent,
-    capsLock: () => capsLock,
+    capsLock: () => capsLock,  // true, false or null
     beep,
     programEnded,
     // True while the program waits with every key taken (or has ended).

@@ -14,7 +14,7 @@ EM_JS(int, drills_take_key, (char* name, int size), {
     const key = DrillsWeb.takeKey();
     if (!key) return -1;
     stringToUTF8(key.key, name, size);
-    return (key.shift ? 1 : 0) | (key.ctrl ? 2 : 0) | (key.alt ? 4 : 0);
+    return (key.shift ? 1 : 0) | (key.ctrl ? 2 : 0) | (key.alt ? 4 : 0) | (key.capsLock ? 8 : 0);
 });
 
 EM_JS(void, drills_show_rows, (const void* pixels, int width, int height, int top, int bottom),
@@ -30,7 +30,13 @@ EM_JS(int, drills_time_of_day_hundredths, (), {
            Math.floor(now.getMilliseconds() / 10);
 });
 
-EM_JS(int, drills_caps_lock, (), { return DrillsWeb.capsLock() ? 1 : 0; });
+// 1 or 0, or -1 while the page has not seen it.
+// (The bodies pass through the C preprocessor, which splits "===".)
+EM_JS(int, drills_caps_lock, (), {
+    const on = DrillsWeb.capsLock();
+    if (on == null) return -1;
+    return on ? 1 : 0;
+});
 
 EM_JS(void, drills_beep, (), { DrillsWeb.beep(); });
 
@@ -44,6 +50,8 @@ namespace {
 // every 8 frames, blinking text every 16.
 constexpr double kCursorHalfPeriod = 8.0 / 60.0;
 constexpr double kTextBlinkHalfPeriod = 16.0 / 60.0;
+
+double now_seconds() { return emscripten_get_now() / 1000.0; }
 
 bool phase_on(double now, double epoch, double half) {
     return static_cast<long long>(std::floor((now - epoch) / half)) % 2 == 0;
@@ -63,18 +71,24 @@ void to_canvas_bytes(const std::uint32_t* in, std::uint32_t* out, std::size_t co
 
 }  // namespace
 
+// The frame buffers are made once, at the largest frame, so that showing a
+// frame allocates nothing: with nothing in it that can throw, Asyncify
+// leaves the pixel work uninstrumented.
+WebHost::WebHost()
+    : frame_(static_cast<std::size_t>(console::kPixelWidth) * console::kPixelHeight), rgba_(frame_.size()) {}
+
 void WebHost::present(console::Screen& screen) {
     screen_ = &screen;
-    show(screen, monotonic_seconds());
+    show(screen, now_seconds());
 }
 
-void WebHost::show(console::Screen& screen, double now) {
+// Kept out of line: wait_key, which Asyncify instruments, must not take in
+// its pixel loops.
+[[gnu::noinline]] void WebHost::show(console::Screen& screen, double now) {
     const int width = screen.frame_width();
     const int height = screen.frame_height();
     bool everything = screen.paletteChanged;
     if (height != shownHeight_) {
-        frame_.assign(static_cast<std::size_t>(width) * height, 0);
-        rgba_.assign(frame_.size(), 0);
         shownHeight_ = height;
         everything = true;
     }
@@ -129,16 +143,34 @@ std::optional<double> WebHost::next_blink_change(const console::Screen& screen, 
 }
 
 std::optional<console::KeyEvent> WebHost::take_key() {
+    if (pending_) {
+        const console::KeyEvent event = *pending_;
+        pending_.reset();
+        return event;
+    }
     char name[64];
     for (;;) {
         const int flags = drills_take_key(name, sizeof name);
         if (flags < 0) return std::nullopt;
         const BrowserModifiers modifiers{(flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0};
-        if (auto event = key_from_browser(name, modifiers)) {
-            // While the student types, the cursor stays in sight.
-            cursorEpoch_ = monotonic_seconds();
-            return event;
+        auto event = key_from_browser(name, modifiers);
+        if (!event) continue;
+        // While the student types, the cursor stays in sight.
+        cursorEpoch_ = now_seconds();
+        if (capsLockUnknown_) {
+            // The first key shows the browser's Caps Lock. Found on while the
+            // console has it off, it was on from the start: the console
+            // catches up before the key. (A program that switched it on
+            // itself has nothing to catch up.)
+            capsLockUnknown_ = false;
+            const bool browserOn = (flags & 8) != 0;
+            if (browserOn && console_ && !console_->caps_lock() &&
+                event->code != console::KeyCode::CapsLock) {
+                pending_ = event;
+                return console::KeyEvent::special(console::KeyCode::CapsLock);
+            }
         }
+        return event;
     }
 }
 
@@ -147,7 +179,7 @@ std::optional<console::KeyEvent> WebHost::poll_key() { return take_key(); }
 std::optional<console::KeyEvent> WebHost::wait_key(std::optional<double> deadline) {
     for (;;) {
         if (auto key = take_key()) return key;
-        const double now = monotonic_seconds();
+        const double now = now_seconds();
         if (deadline && now >= *deadline) return std::nullopt;
         std::optional<double> wake;
         if (screen_) {
@@ -159,13 +191,17 @@ std::optional<console::KeyEvent> WebHost::wait_key(std::optional<double> deadlin
     }
 }
 
-double WebHost::monotonic_seconds() { return emscripten_get_now() / 1000.0; }
+double WebHost::monotonic_seconds() { return now_seconds(); }
 
 long WebHost::time_of_day_hundredths() { return drills_time_of_day_hundredths(); }
 
 void WebHost::beep() { drills_beep(); }
 
-bool WebHost::caps_lock_at_start() { return drills_caps_lock() != 0; }
+bool WebHost::caps_lock_at_start() {
+    const int state = drills_caps_lock();
+    capsLockUnknown_ = state < 0;
+    return state > 0;
+}
 
 void WebHost::program_ended(console::ProgramEnd::Reason reason) {
     drills_program_ended(reason == console::ProgramEnd::Reason::Break ? 1 : 0);

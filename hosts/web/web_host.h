@@ -12,7 +12,7 @@
 //
 // Supported: text and graphics screens, the live palette, blinking text and
 // the line-input cursor, typed-ahead keys, Caps Lock starting from the
-// browser's state as far as the page has seen it. Not supported: mouse and
+// browser's state (read from the first event that shows it). Not supported: mouse and
 // touch input (there is nothing to point at), and keys the browser keeps for
 // itself (Esc outside a keyboard lock in full screen, the system's own
 // shortcuts).
@@ -27,9 +27,9 @@
 
 namespace hosts {
 
-class WebHost : public console::Host {
+class WebHost final : public console::Host {
 public:
-    WebHost() = default;
+    WebHost();
 
     void present(console::Screen& screen) override;
     std::optional<console::KeyEvent> poll_key() override;
@@ -38,6 +38,10 @@ public:
     long time_of_day_hundredths() override;
     void beep() override;
     bool caps_lock_at_start() override;
+
+    // The console this host serves. Needed only to settle Caps Lock when the
+    // page could not tell its state at the start (see take_key).
+    void serve(const console::Console& console) { console_ = &console; }
 
     // Tells the page that the program has ended; its last screen stays.
     void program_ended(console::ProgramEnd::Reason reason);
@@ -62,6 +66,7 @@ private:
     std::optional<double> next_blink_change(const console::Screen& screen, double now) const;
     std::optional<console::KeyEvent> take_key();
 
+    const console::Console* console_ = nullptr;
     console::Screen* screen_ = nullptr;  // the console's screen, once presented
     std::vector<std::uint32_t> frame_;   // native frame, 0xRRGGBB
     std::vector<std::uint32_t> rgba_;    // the same as canvas bytes R, G, B, A
@@ -69,6 +74,8 @@ private:
     bool shownBlinkOn_ = true;
     CursorLook shownCursor_;
     double cursorEpoch_ = 0;  // the cursor blink restarts here, shown first
+    bool capsLockUnknown_ = false;
+    std::optional<console::KeyEvent> pending_;  // a key held back behind a Caps Lock catch-up
 };
 
 }  // namespace hosts

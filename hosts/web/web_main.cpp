@@ -7,6 +7,7 @@
 int main() {
     hosts::WebHost host;
     console::Console console(host);
+    host.serve(console);
     const auto reason = console::run_program(console, DRILLS_WEB_RUN);
     host.program_ended(reason);
     return 0;

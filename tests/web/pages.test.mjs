@@ -197,6 +197,29 @@ describe('equations in the browser', { skip: !built('equations') && 'equations i
   });
 });
 
+describe('Caps Lock from the browser', { skip: !built('conversions') && 'conversions is not built' }, () => {
+  // conversions leaves Caps Lock as the keyboard has it. The page learns the
+  // browser's state from the first key, here pressed with Caps Lock on: the
+  // browser sends "M" for the M key, and the console, now on, types "M".
+  test('found on at the first key, it is on for the program', async () => {
+    const { page } = await openProgram(browser.context, server.base, 'conversions');
+    for (const key of [' ', 'M']) {
+      await page.evaluate((key) => {
+        window.dispatchEvent(new KeyboardEvent('keydown', { key, modifierCapsLock: true, bubbles: true }));
+      }, key);
+    }
+    await typeKeys(page, '');
+    const actual = await canvasPicture(page);
+    const expected = scaleNearest(replayPicture('conversions', '{CapsLock} m'), actual.width, actual.height);
+    assert.equal(differences(actual, expected).count, 0);
+    await page.close();
+  });
+
+  test('off, letters come as typed', async () => {
+    await expectSameScreen('conversions', ' mM');
+  });
+});
+
 describe('algebra in the browser', { skip: !built('algebra') && 'algebra is not built yet' }, () => {
   const sessions = [
     ['the instruction screen', ''],

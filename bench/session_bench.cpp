@@ -61,7 +61,8 @@ public:
             screen.dirty.add(0, screen.frame_height() - 1);
         }
         if (screen.paletteChanged) screen.dirty.add(0, screen.frame_height() - 1);
-        if (!screen.dirty.empty()) console::render_rows(screen, frame_.data(), screen.dirty.top, screen.dirty.bottom);
+        if (!screen.dirty.empty())
+            console::render_rows(screen, frame_.data(), screen.dirty.top, screen.dirty.bottom);
         benchmark::DoNotOptimize(frame_.data());
         ScriptedHost::present(screen);
     }

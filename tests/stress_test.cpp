@@ -116,7 +116,8 @@ Flood make_flood(std::size_t keyCount) {
         }
         std::string line;
         const std::size_t length = next(120);
-        for (std::size_t i = 0; i < length; ++i) line.push_back(kLineCharacters[next(kLineCharacters.size())]);
+        for (std::size_t i = 0; i < length; ++i)
+            line.push_back(kLineCharacters[next(kLineCharacters.size())]);
         for (const char c : line) flood.keys.push_back(KeyEvent::typed(static_cast<std::uint8_t>(c)));
         flood.keys.push_back(KeyEvent::special(KeyCode::Enter));
         flood.expected.push_back(line);
@@ -138,7 +139,9 @@ Reading read_flood(FloodHost& host, const Flood& flood, Busy busy) {
     console.set_screen_mode(console::ScreenKind::Graphics);
     Reading reading;
     std::size_t consumed = 0;
-    const auto note_held = [&] { reading.mostHeld = std::max(reading.mostHeld, host.delivered() - consumed); };
+    const auto note_held = [&] {
+        reading.mostHeld = std::max(reading.mostHeld, host.delivered() - consumed);
+    };
     const auto keep_busy = [&](std::size_t i) {
         if (busy == Busy::Pausing) {
             console.pause(i % 3 == 0 ? 1 : 2);
@@ -167,7 +170,8 @@ Reading read_flood(FloodHost& host, const Flood& flood, Busy busy) {
 }
 
 // The first read that differs from what was typed, or the count when all agree.
-std::size_t first_difference(const std::vector<std::string>& reads, const std::vector<std::string>& expected) {
+std::size_t first_difference(const std::vector<std::string>& reads,
+                             const std::vector<std::string>& expected) {
     const auto [r, e] = std::mismatch(reads.begin(), reads.end(), expected.begin(), expected.end());
     return static_cast<std::size_t>(r - reads.begin());
 }
@@ -235,9 +239,8 @@ struct DrillFloodCase {
 
 void PrintTo(const DrillFloodCase& c, std::ostream* os) { *os << c.name; }
 
-const auto kDrillFloods =
-    testing::Values(DrillFloodCase{"TypedAhead", FloodHost::Arrival::AllAhead, 0},
-                    DrillFloodCase{"Bursts", FloodHost::Arrival::Bursts, 3000});
+const auto kDrillFloods = testing::Values(DrillFloodCase{"TypedAhead", FloodHost::Arrival::AllAhead, 0},
+                                          DrillFloodCase{"Bursts", FloodHost::Arrival::Bursts, 3000});
 
 const auto kDrillFloodName = [](const testing::TestParamInfo<DrillFloodCase>& info) {
     return std::string(info.param.name);

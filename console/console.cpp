@@ -2,11 +2,29 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "console/glyphs.h"
 #include "console/number_text.h"
 
 namespace console {
+
+namespace {
+
+// Each glyph row byte spread over eight pixel bytes, 0xFF where a bit is
+// set, leftmost pixel first in memory.
+const std::array<std::uint64_t, 256> kGlyphRowBytes = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (int bits = 0; bits < 256; ++bits) {
+        std::uint8_t bytes[8];
+        for (int b = 0; b < 8; ++b) bytes[b] = (bits & (0x80 >> b)) ? 0xFF : 0;
+        std::memcpy(&table[bits], bytes, sizeof bytes);
+    }
+    return table;
+}();
+
+}  // namespace
 
 std::uint32_t palette_rgb(int value) {
     auto channel = [value](int twoThirdsBit, int oneThirdBit) -> std::uint32_t {
@@ -122,11 +140,10 @@ void Console::write_cell(int row, int column, std::uint8_t character) {
         const Glyph8x14& glyph = kGlyphs8x14[character];
         const int x0 = (column - 1) * 8;
         const int y0 = (row - 1) * kGraphicsCellHeight;
+        const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(screen_.foreground);
         for (int r = 0; r < kGraphicsCellHeight; ++r) {
-            std::uint8_t* line = &screen_.pixels[(y0 + r) * kPixelWidth + x0];
-            const std::uint8_t bits = glyph[r];
-            for (int b = 0; b < 8; ++b)
-                line[b] = (bits & (0x80 >> b)) ? static_cast<std::uint8_t>(screen_.foreground) : 0;
+            const std::uint64_t eight = kGlyphRowBytes[glyph[r]] & colour;
+            std::memcpy(&screen_.pixels[(y0 + r) * kPixelWidth + x0], &eight, sizeof eight);
         }
     }
     screen_.mark_cell_rows_dirty(row, row);

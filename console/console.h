@@ -46,6 +46,10 @@ inline const std::string kNoCharacter(1, '\0');
 
 class Console {
 public:
+    // Keys typed ahead that the console takes from the host at most; more
+    // wait at the host, in order, until reads make room.
+    static constexpr std::size_t kKeyQueueCapacity = 1024;
+
     explicit Console(Host& host);
 
     Screen& screen() { return screen_; }

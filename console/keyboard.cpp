@@ -48,7 +48,11 @@ std::optional<Console::TypedKey> Console::translate(const KeyEvent& event) {
 }
 
 void Console::drain_pending() {
-    while (auto event = host_.poll_key()) {
+    // Past the capacity keys stay at the host, which keeps them in order, so
+    // a flood of typing costs no memory here.
+    while (queue_.size() < kKeyQueueCapacity) {
+        const auto event = host_.poll_key();
+        if (!event) break;
         if (auto typed = translate(*event)) queue_.push_back(*typed);
     }
 }

@@ -200,10 +200,9 @@ TEST_P(KeyFlood, EveryKeyArrivesInOrder) {
     EXPECT_EQ(host.beeps(), 0);
 }
 
-// FIXME: enable once the console's queue stops taking keys at its capacity;
-// until then it takes every key the keyboard has pending, so what it holds
-// grows with the flood.
-TEST_P(KeyFlood, DISABLED_ConsoleHoldsABoundedNumberOfKeys) {
+// The console takes keys up to its capacity and leaves the rest with the
+// keyboard, so what it holds does not grow with the flood.
+TEST_P(KeyFlood, ConsoleHoldsABoundedNumberOfKeys) {
     const FloodCase& c = GetParam();
     const Flood flood = make_flood(kFloodKeys);
     FloodHost host(flood.keys, c.arrival, c.burst);

@@ -155,6 +155,37 @@ describe('canvas layout', () => {
   });
 });
 
+describe('every built drill', () => {
+  // Text screens of 25 and 43 rows and the graphics screen, each scaled to
+  // the same 4:3 picture.
+  for (const program of ['circles', 'triangles', 'equations', 'conversions', 'algebra']) {
+    test(`${program} shows its first screen`, { skip: !built(program) && `${program} is not built` }, async () => {
+      await expectSameScreen(program, '');
+    });
+  }
+
+  test('the full-screen button gives the screen the whole display', async () => {
+    const { page } = await openProgram(browser.context, server.base, 'equations');
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement?.id === 'stage', null, { polling: 20 });
+    assert.equal(await page.textContent('#fullscreen'), 'Leave full screen');
+    await page.waitForFunction(() => {
+      const stage = document.getElementById('stage');
+      const canvas = document.getElementById('screen');
+      const whole = Math.min(Math.floor(stage.clientWidth / 640), Math.floor(stage.clientHeight / 480));
+      return whole >= 1 ? canvas.width === 640 * whole && canvas.height === 480 * whole
+                        : Math.abs(canvas.width * 3 - canvas.height * 4) <= 4;
+    }, null, { polling: 20, timeout: 5000 });
+    // Keys still reach the program, not the button.
+    await typeKeys(page, '1{wait 1}');
+    const actual = await canvasPicture(page);
+    const expected = scaleNearest(replayPicture('equations', '1{wait 1}'), actual.width, actual.height);
+    assert.equal(differences(actual, expected).count, 0);
+    await page.evaluate(() => document.exitFullscreen());
+    await page.close();
+  });
+});
+
 describe('equations in the browser', { skip: !built('equations') && 'equations is not built' }, () => {
   // The menu's "1" pauses a second before the command screen; {wait 1} lets
   // it pass. The problem dealt depends on the clock, which both sides start

@@ -43,6 +43,7 @@ while IFS=$'\t' read -r program title description; do
   drills+="<li><a href=\"$program.html\"><img src=\"$program.png\" alt=\"The first screen of $title\">"
   drills+="<span class=\"name\">$title</span></a><p>$description</p></li>"$'\n'
 done <hosts/web/programs.tsv
+python3 hosts/web/compress_png.py "$out"/*.png
 awk -v drills="${drills%$'\n'}" '$0 == "@DRILLS@" { print drills; next } { print }' \
   hosts/web/index.html.in >"$out/index.html"
 

@@ -16,6 +16,7 @@ import {
   openProgram,
   replayPicture,
   scaleNearest,
+  settled,
   startServer,
   typeKeys,
   webOut,
@@ -207,6 +208,29 @@ describe('equations in the browser', { skip: !built('equations') && 'equations i
       await expectSameScreen('equations', keys);
     });
   }
+
+  test('the entry cursor blinks, shown again at each key', async () => {
+    const { page } = await openProgram(browser.context, server.base, 'equations');
+    await typeKeys(page, '1{wait 1}+');
+    const shown = scaleNearest(replayPicture('equations', '1{wait 1}+'), 1280, 960);
+    const atTime = async (ms) => {
+      await page.clock.runFor(ms);
+      await settled(page);
+      return differences(await canvasPicture(page), shown);
+    };
+    assert.equal((await atTime(0)).count, 0, 'shown right after a key');
+    // Eight frames of 60 a second later it is gone: only the bottom of the
+    // cell after the "+" changes (row 16, column 34, 16x38.4 pixels here).
+    const hidden = await atTime(140);
+    assert.ok(hidden.count > 0 && hidden.count <= 16 * 6, `hidden half of the time: ${hidden.count} pixels`);
+    assert.ok(hidden.first.x >= 33 * 16 && hidden.first.x < 34 * 16, `the cursor's column: ${hidden.first.x}`);
+    assert.ok(hidden.first.y >= 15 * 38.4 && hidden.first.y < 16 * 38.4, `the cursor's row: ${hidden.first.y}`);
+    assert.equal((await atTime(140)).count, 0, 'and back');
+    await typeKeys(page, '{Backspace}');
+    const afterKey = scaleNearest(replayPicture('equations', '1{wait 1}+{Backspace}'), 1280, 960);
+    assert.equal(differences(await canvasPicture(page), afterKey).count, 0, 'a key shows it at once');
+    await page.close();
+  });
 
   test('Ctrl+C ends the program with its last screen kept', async () => {
     const { page } = await openProgram(browser.context, server.base, 'equations');

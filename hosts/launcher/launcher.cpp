@@ -68,7 +68,9 @@ int run_with_best_host(const char* programName, ScreenNeed need, std::function<v
             return 1;
         }
     }
-    std::cerr << programName << ": cannot open a window: " << windowError << '\n';
+    const char* display = std::getenv("DISPLAY");
+    std::cerr << programName << ": cannot open a window" << (display && *display ? std::string(" on display ") + display : "")
+              << ": " << windowError << '\n';
     return 1;
 }
 

@@ -9,6 +9,7 @@
 
 #include "console/render.h"
 #include "hosts/cp437_input.h"
+#include "hosts/sdl/keyboard_state.h"
 #include "hosts/sdl/window_keys.h"
 #include "hosts/sdl/window_layout.h"
 #include "hosts/system_time.h"
@@ -55,8 +56,18 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // Only a real display will do: with DISPLAY set and no Wayland, X11
+    // alone is tried (the other drivers would only add their complaints).
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        error = "no display could be opened";
+        SDL_Quit();
         return nullptr;
     }
     std::unique_ptr<WindowHost> host(new WindowHost);
@@ -81,7 +92,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
     if (!gpu && !std::getenv("SDL_RENDER_DRIVER")) host->output_ = make_framebuffer_output(host->window_);
     if (!host->output_) host->output_ = make_renderer_output(host->window_, error);
     if (!host->output_) return nullptr;
-    host->capsLockAtStart_ = (SDL_GetModState() & KMOD_CAPS) != 0;
+    host->capsLockAtStart_ = caps_lock_on_keyboard(host->window_);
     host->cursorEpoch_ = steady_seconds();
     return host;
 }

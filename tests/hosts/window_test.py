@@ -35,6 +35,9 @@ STEPS = [
     ("1{wait 2}", [("type", "1")]),
     ("1{wait 2}+3xy{Backspace}", [("type", "+3xy"), ("key", "BackSpace")]),
     ("1{wait 2}+3xy{Backspace}{Home}{Insert}", [("key", "Home"), ("key", "Insert")]),
+    # Caps Lock pressed: the program's Caps Lock goes off, so the next letter
+    # is small, although the desktop now gives a capital.
+    ("1{wait 2}+3xy{Backspace}{Home}{Insert}{CapsLock}x", [("key", "Caps_Lock"), ("key", "x")]),
 ]
 
 

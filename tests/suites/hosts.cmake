@@ -29,3 +29,15 @@ if(Python3_Interpreter_FOUND AND TARGET replay)
     endif()
   endforeach()
 endif()
+
+# Installing: the programs that are built, each with its desktop entry and icon.
+set(installed_programs "")
+foreach(program equations algebra conversions triangles circles)
+  if(TARGET ${program})
+    list(APPEND installed_programs ${program})
+  endif()
+endforeach()
+if(installed_programs)
+  add_test(NAME desktop_install
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/hosts/install_test.sh ${CMAKE_BINARY_DIR} ${installed_programs})
+endif()

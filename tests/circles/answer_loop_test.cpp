@@ -61,7 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{Section::Circumference, 6, "0.5", true}, EntryCase{Section::Circumference, 6, "+.50", true},
         EntryCase{Section::Propositions, 1, "5.0", true}, EntryCase{Section::Propositions, 1, "-5", false},
         EntryCase{Section::Propositions, 1, "", false},  // an empty line reads as 0
-        EntryCase{Section::ArcLength, 8, "8e3", true}, EntryCase{Section::ArcLength, 8, "7999.99", false}));
+        EntryCase{Section::ArcLength, 8, "8e3", true}, EntryCase{Section::ArcLength, 8, "7999.99", false},
+        // Other notations the line input reads, and decimals that round to
+        // the same single-precision value as the answer.
+        EntryCase{Section::Circumference, 8, "&h10", true},
+        EntryCase{Section::Circumference, 8, "&o20", true}, EntryCase{Section::Circumference, 8, "1 6", true},
+        EntryCase{Section::Circumference, 8, "16!", true},
+        EntryCase{Section::Circumference, 8, "16.0000001", true},
+        EntryCase{Section::ArcLength, 2, "10.44000005", true},
+        EntryCase{Section::ArcLength, 2, "10.4400001", false}));
 
 // ---------------------------------------------------------------------------
 // Failures.

@@ -3,6 +3,7 @@
 if(TARGET circles_program)
   drills_test(circles_test
     SOURCES circles/expected.cpp circles/sections_test.cpp circles/flow_test.cpp circles/answer_loop_test.cpp
+            circles/edge_keys_test.cpp
     LIBS console host_script circles_program)
 endif()
 if(TARGET circles_program AND TARGET replay)

@@ -27,23 +27,24 @@ PANE_FLAGS = ("#{alternate_on} #{cursor_flag} #{wrap_flag} #{insert_flag} #{keyp
               "#{origin_flag} #{mouse_any_flag}")
 
 # Per program: steps of (all keys so far as a key script, the send-keys
-# arguments this step adds), and the keys that end the program itself.
+# arguments this step adds, whether the program is then in a line input and
+# so shows its cursor), and the keys that end the program itself.
 SCENARIOS = {
     "algebra": {
         "steps": [
-            ("", []),
-            (" ", [["Space"]]),
-            (" +6xy", [["-l", "+6xy"]]),
-            (" +6xy{Enter}{wait 3}", [["Enter"]]),
+            ("", [], False),
+            (" ", [["Space"]], True),
+            (" +6xy", [["-l", "+6xy"]], True),
+            (" +6xy{Enter}{wait 3}", [["Enter"]], False),
         ],
         "end": [["n"]],
     },
     "equations": {
         "steps": [
-            ("", []),
-            ("1{wait 2}", [["1"]]),
-            ("1{wait 2}+3xy{Backspace}{Left}", [["-l", "+3xy"], ["BSpace"], ["Left"]]),
-            ("1{wait 2}+3xy{Backspace}{Left}{Home}{Insert}", [["Home"], ["Insert"]]),
+            ("", [], False),
+            ("1{wait 2}", [["1"]], True),
+            ("1{wait 2}+3xy{Backspace}{Left}", [["-l", "+3xy"], ["BSpace"], ["Left"]], True),
+            ("1{wait 2}+3xy{Backspace}{Left}{Home}{Insert}", [["Home"], ["Insert"]], True),
         ],
         "end": [["C-c"]],
     },
@@ -87,6 +88,16 @@ def replay_text(replay, program, keys):
     out = subprocess.run([replay, program, "--keys", keys, "--text", "-"], capture_output=True, text=True,
                          check=True).stdout
     return [line.rstrip() for line in out.split("\n")]
+
+
+def replay_cursor(replay, program, keys):
+    out = subprocess.run([replay, program, "--keys", keys, "--state", "-"], capture_output=True, text=True,
+                         check=True).stdout
+    for line in out.split("\n"):
+        if line.startswith("cursor "):
+            row, column = line.split()[1:3]
+            return int(row), int(column)
+    raise RuntimeError("replay --state gave no cursor")
 
 
 def same_screen(pane, expected):
@@ -149,12 +160,21 @@ def run_scenario(tmux, workdir, binary, replay, program, scenario):
     failures = []
     session = Session(tmux, workdir, binary)
     try:
-        for keys, sends in scenario["steps"]:
+        for keys, sends, in_line_input in scenario["steps"]:
             for send in sends:
                 tmux.run("send-keys", "-t", "t", *send)
             expected = replay_text(replay, program, keys)
             if wait_until(lambda: same_screen(tmux.pane_text(), expected)):
                 print(f"keys {keys!r}: same text as replay")
+                # The cursor: shown where the console has it during line
+                # input, hidden otherwise.
+                row, column = replay_cursor(replay, program, keys)
+                want = f"1 {column - 1} {row - 1}" if in_line_input else "0"
+                cursor = lambda: tmux.run("display-message", "-p", "-t", "t",  # noqa: E731
+                                          "#{cursor_flag} #{cursor_x} #{cursor_y}").strip()
+                if not wait_until(lambda: (cursor() if in_line_input else cursor().split()[0]) == want, 2):
+                    print(f"keys {keys!r}: cursor (shown, x, y) {cursor()!r}, expected {want!r}")
+                    failures.append(keys + " cursor")
             else:
                 print(f"keys {keys!r}: the pane shows\n" + "\n".join(tmux.pane_text()) + "\ninstead of\n" +
                       "\n".join(expected))
@@ -222,7 +242,7 @@ def main():
             failures += run_small_terminal(tmux, workdir, binary, replay, program)
         finally:
             tmux.kill()
-    checks = len(SCENARIOS[program]["steps"]) + 1 + 4 + 1
+    checks = 2 * len(SCENARIOS[program]["steps"]) + 1 + 4 + 1
     print(f"{checks - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 

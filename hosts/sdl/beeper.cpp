@@ -33,9 +33,11 @@ bool audio_present() {
 
 }  // namespace
 
-Beeper::~Beeper() {
+void Beeper::close() {
     if (device_) SDL_CloseAudioDevice(device_);
     if (available_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+    available_ = false;
 }
 
 void Beeper::beep(double now) {

@@ -12,8 +12,10 @@ namespace hosts {
 
 class Beeper {
 public:
-    ~Beeper();
+    ~Beeper() { close(); }
     void beep(double now);
+    // Lets go of the audio device and subsystem (before SDL itself goes).
+    void close();
     // When the tone will have played, so that the caller wakes to close the
     // device; nothing while no device is open.
     std::optional<double> busy_until() const;

@@ -98,6 +98,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
 }
 
 WindowHost::~WindowHost() {
+    beeper_.close();
     output_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();

@@ -22,6 +22,15 @@ import tempfile
 import time
 
 SKIP = 77
+
+
+def asan_options():
+    """A sanitizer build must accept libfaketime loaded ahead of it, and its
+    leak check at exit is left out: with libfaketime loaded it makes glibc
+    abort in a futex call. Leaks are the unit suites' business."""
+    given = os.environ.get("ASAN_OPTIONS", "")
+    return (given + ":" if given else "") + "verify_asan_link_order=0:detect_leaks=0"
+
 FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), "")
 PANE_FLAGS = ("#{alternate_on} #{cursor_flag} #{wrap_flag} #{insert_flag} #{keypad_cursor_flag} #{keypad_flag} "
               "#{origin_flag} #{mouse_any_flag}")
@@ -115,7 +124,7 @@ class Session:
             if os.path.exists(path):
                 os.remove(path)
         env = f"env -u DISPLAY -u WAYLAND_DISPLAY -u DRILLS_HOST LD_PRELOAD={FAKETIME_LIBRARY} " \
-              f"FAKETIME='2024-01-01 12:00:00' FAKETIME_DONT_FAKE_MONOTONIC=1"
+              f"FAKETIME='2024-01-01 12:00:00' FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS={asan_options()}"
         script = (f"stty -a > {workdir}/before; read go; {env} {binary}; echo $? > {workdir}/status; "
                   f"stty -a > {workdir}/after; echo finished; read stay")
         tmux.run("new-session", "-d", "-s", "t", "-x", str(width), "-y", str(height), "sh", "-c", script)

@@ -26,6 +26,15 @@ from pngio import read_png  # noqa: E402
 from xwindow import VirtualDisplay, close_window, missing_tools  # noqa: E402
 
 SKIP = 77
+
+
+def asan_options():
+    """A sanitizer build must accept libfaketime loaded ahead of it, and its
+    leak check at exit is left out: with libfaketime loaded it makes glibc
+    abort in a futex call. Leaks are the unit suites' business."""
+    given = os.environ.get("ASAN_OPTIONS", "")
+    return (given + ":" if given else "") + "verify_asan_link_order=0:detect_leaks=0"
+
 FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), "libfaketime.so.1")
 
 # Steps: all keys so far as the replay tool's key script, and the keys this
@@ -95,7 +104,7 @@ def run(display, binary, replay, program, workdir, renderer, ending):
     # libfaketime preloaded into the program itself (its wrapper command
     # would stand between the test and the program's signals).
     env = dict(display.env, LD_PRELOAD=FAKETIME_LIBRARY, FAKETIME="2024-01-01 12:00:00",
-               FAKETIME_DONT_FAKE_MONOTONIC="1")
+               FAKETIME_DONT_FAKE_MONOTONIC="1", ASAN_OPTIONS=asan_options())
     env.pop("DRILLS_HOST", None)
     env.pop("SDL_RENDER_DRIVER", None)
     if renderer:

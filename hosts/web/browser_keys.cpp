@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/cp437.h"
+#include "hosts/cp437_input.h"
 
 namespace hosts {
 
@@ -49,36 +49,12 @@ constexpr NamedKey kNamedKeys[] = {
     {"ScrollLock", KeyCode::ModifierOnly},
 };
 
-// Decodes `key` when it is exactly one UTF-8 encoded character.
+// The one character a key name stands for ("a", "é"); nothing for a name
+// such as "Shift" or a malformed one.
 std::optional<char32_t> single_character(std::string_view key) {
-    if (key.empty()) return std::nullopt;
-    const auto lead = static_cast<unsigned char>(key[0]);
-    std::size_t length = 1;
-    char32_t code = lead;
-    if (lead >= 0xF0)
-        length = 4, code = lead & 0x07;
-    else if (lead >= 0xE0)
-        length = 3, code = lead & 0x0F;
-    else if (lead >= 0xC0)
-        length = 2, code = lead & 0x1F;
-    else if (lead >= 0x80)
-        return std::nullopt;
-    if (key.size() != length) return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(key[i]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        code = (code << 6) | (next & 0x3F);
-    }
-    return code;
-}
-
-std::optional<std::uint8_t> cp437_character(char32_t code) {
-    if (code >= 0x20 && code < 0x7F) return static_cast<std::uint8_t>(code);
-    if (code < 0xA0) return std::nullopt;  // control codes and DEL are not typed characters
-    for (int c = 128; c < 256; ++c) {
-        if (console::kCp437ToUnicode[c] == code) return static_cast<std::uint8_t>(c);
-    }
-    return std::nullopt;
+    const Utf8Char first = decode_utf8(key);
+    if (first.length == 0 || first.length != key.size() || first.code == 0xFFFD) return std::nullopt;
+    return first.code;
 }
 
 std::optional<int> function_key_number(std::string_view key) {
@@ -112,7 +88,7 @@ std::optional<KeyEvent> key_from_browser(std::string_view key, BrowserModifiers 
     }
     const auto code = single_character(key);
     if (!code) return std::nullopt;
-    auto character = cp437_character(*code);
+    auto character = cp437_from_unicode(*code);
     if (!character) return std::nullopt;
     std::uint8_t c = *character;
     // The browser applies its Caps Lock to letters; the console applies its

@@ -2,6 +2,8 @@
 // the deck of ten problems and the "Y" that goes on.
 #include "conversions/conversions.h"
 
+#include "conversions/colours.h"
+
 #include <optional>
 
 #include "conversions/problem_screen.h"
@@ -13,11 +15,6 @@ namespace conversions {
 using console::Console;
 
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kBlue = 1;
-constexpr int kGreen = 2;
-constexpr int kMagenta = 5;
 
 // Caps Lock is left as the keyboard has it, so lower-case letters reach the
 // answer check as typed.

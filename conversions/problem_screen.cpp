@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "conversions/colours.h"
 #include "conversions/print_at.h"
 
 namespace conversions {
@@ -10,12 +11,6 @@ using console::Console;
 using console::LineEnd;
 
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kLightGreen = 10;
-constexpr int kDarkGrey = 8;
-constexpr int kMagenta = 5;
 
 constexpr int kAttempts = 4;
 constexpr int kEntryRow = 39;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "conversions/colours.h"
 #include "conversions/print_at.h"
 
 namespace conversions {
@@ -13,13 +14,6 @@ using console::Console;
 using console::LineEnd;
 
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kBlack = 0;
-constexpr int kBlue = 1;
-constexpr int kGreen = 2;
-constexpr int kRed = 4;
 
 std::string rule(int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(196)); }
 

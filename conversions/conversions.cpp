@@ -2,10 +2,9 @@
 // the deck of ten problems and the "Y" that goes on.
 #include "conversions/conversions.h"
 
-#include "conversions/colours.h"
-
 #include <optional>
 
+#include "conversions/colours.h"
 #include "conversions/problem_screen.h"
 #include "conversions/problems.h"
 #include "conversions/screens.h"

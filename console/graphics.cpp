@@ -22,7 +22,7 @@ using Int = std::int64_t;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr int kDefaultAspectFactor = 187;  // 187/256: round circles on the 640x350 screen
 
-// The EGA's four bit planes keep only the low four bits of an attribute.
+// The surface keeps only the low four bits of an attribute (four bit planes).
 int attribute_bits(int attribute) { return attribute & 15; }
 
 int clamp_coordinate(Int value) {

@@ -1,40 +1,16 @@
 // The replay tool from the outside: its command line, exit codes and dumps.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#include "tests/replay_runner.h"
 
 namespace {
 
-struct ReplayRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs replay with the given arguments (already shell-quoted) and takes its
-// standard output.
-ReplayRun replay(const std::string& arguments) {
-    ReplayRun run;
-    const std::string command = std::string(REPLAY_PATH) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) result.push_back(line);
-    return result;
-}
+using testing_support::ReplayRun;
+constexpr auto replay = testing_support::run_replay;
+constexpr auto lines = testing_support::split_lines;
 
 std::string state_value(const std::string& state, const std::string& key) {
     for (const auto& line : lines(state)) {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/replay_runner.h"
 
 #include "tests/circles/routes.h"
 
@@ -15,17 +15,7 @@ using namespace circles_testing;
 
 // Standard output of replay with the given (shell-quoted) arguments.
 std::vector<std::string> replay_lines(const std::string& arguments) {
-    const std::string command = std::string(REPLAY_PATH) + " circles " + arguments + " 2>/dev/null";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        pclose(pipe);
-    }
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return testing_support::split_lines(testing_support::run_replay("circles " + arguments).out);
 }
 
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {

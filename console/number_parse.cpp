@@ -1,7 +1,6 @@
 #include "console/number_parse.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <algorithm>
 #include <cstdlib>
@@ -131,7 +130,6 @@ std::optional<ParsedNumber> parse_number(std::string_view text) {
     ParsedNumber number;
     const double exact = std::strtod(literal.c_str(), nullptr);
     // Rounded once, from the decimal text, to the nearest single.
-    errno = 0;
     const float single = std::strtof(literal.c_str(), nullptr);
     number.overflow = std::isinf(single) || std::isinf(exact);
     number.value = number.overflow ? 0.0f : single;

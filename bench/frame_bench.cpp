@@ -9,7 +9,7 @@
 #include "console/console.h"
 #include "console/render.h"
 #include "hosts/script/scripted_host.h"
-#include "hosts/sdl/picture_scaler.h"
+#include "hosts/window/picture_scaler.h"
 
 namespace {
 

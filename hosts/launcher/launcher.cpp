@@ -9,7 +9,7 @@
 #include "hosts/launcher/host_choice.h"
 #include "hosts/terminal/terminal_host.h"
 #ifdef DRILLS_HAVE_WINDOW
-#include "hosts/sdl/window_host.h"
+#include "hosts/window/window_host.h"
 #endif
 
 namespace hosts {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "hosts/sdl/picture_scaler.h"
-#include "hosts/sdl/window_keys.h"
-#include "hosts/sdl/window_layout.h"
+#include "hosts/window/picture_scaler.h"
+#include "hosts/window/window_keys.h"
+#include "hosts/window/window_layout.h"
 
 namespace {
 

@@ -6,19 +6,19 @@ drills_test(terminal_host_test
   SOURCES hosts/key_decoder_test.cpp hosts/frame_writer_test.cpp
   LIBS console host_script host_terminal)
 drills_test(host_choice_test SOURCES hosts/host_choice_test.cpp LIBS console host_launcher)
-if(TARGET host_sdl)
-  drills_test(window_rules_test SOURCES hosts/window_rules_test.cpp LIBS console host_sdl)
+if(TARGET host_window)
+  drills_test(window_rules_test SOURCES hosts/window_rules_test.cpp LIBS console host_window)
 endif()
 
 find_package(Python3 COMPONENTS Interpreter QUIET)
 if(Python3_Interpreter_FOUND AND TARGET replay)
-  if(TARGET equations AND TARGET host_sdl)
+  if(TARGET equations AND TARGET host_window)
     add_test(NAME window_host_equations
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/window_test.py
               $<TARGET_FILE:equations> $<TARGET_FILE:replay>)
     set_tests_properties(window_host_equations PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
   endif()
-  if(TARGET equations AND TARGET host_sdl)
+  if(TARGET equations AND TARGET host_window)
     set(close_programs $<TARGET_FILE:equations>)
     if(TARGET circles)
       list(APPEND close_programs $<TARGET_FILE:circles>)

@@ -24,7 +24,7 @@ if(Python3_Interpreter_FOUND AND TARGET replay)
     if(TARGET ${program})
       set(executable $<TARGET_FILE:${program}>)
     endif()
-    if(TARGET host_sdl)
+    if(TARGET host_window)
       add_test(NAME io_trace_window_${program}
         COMMAND ${Python3_EXECUTABLE} ${io_trace} window "${executable}" ${program})
       list(APPEND traced io_trace_window_${program})

@@ -1,4 +1,4 @@
-#include "hosts/sdl/beeper.h"
+#include "hosts/window/beeper.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "hosts/sdl/window_host.h"
+#include "hosts/window/window_host.h"
 
 #include <dirent.h>
 
@@ -9,9 +9,9 @@
 
 #include "console/render.h"
 #include "hosts/cp437_input.h"
-#include "hosts/sdl/keyboard_state.h"
-#include "hosts/sdl/window_keys.h"
-#include "hosts/sdl/window_layout.h"
+#include "hosts/window/keyboard_state.h"
+#include "hosts/window/window_keys.h"
+#include "hosts/window/window_layout.h"
 #include "hosts/system_time.h"
 
 namespace hosts {

@@ -1,4 +1,4 @@
-#include "hosts/sdl/window_keys.h"
+#include "hosts/window/window_keys.h"
 
 #include "hosts/cp437_input.h"
 

@@ -1,4 +1,4 @@
-#include "hosts/sdl/keyboard_state.h"
+#include "hosts/window/keyboard_state.h"
 
 #ifdef DRILLS_WINDOW_X11
 #include <SDL_syswm.h>

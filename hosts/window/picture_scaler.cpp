@@ -1,4 +1,4 @@
-#include "hosts/sdl/picture_scaler.h"
+#include "hosts/window/picture_scaler.h"
 
 #include <algorithm>
 #include <cstring>

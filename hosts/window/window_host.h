@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "console/host.h"
-#include "hosts/sdl/beeper.h"
-#include "hosts/sdl/window_output.h"
+#include "hosts/window/beeper.h"
+#include "hosts/window/window_output.h"
 
 namespace hosts {
 

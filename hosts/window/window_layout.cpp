@@ -1,4 +1,4 @@
-#include "hosts/sdl/window_layout.h"
+#include "hosts/window/window_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "hosts/sdl/picture_scaler.h"
+#include "hosts/window/picture_scaler.h"
 
 namespace hosts {
 

@@ -1,7 +1,7 @@
-#include "hosts/sdl/window_output.h"
+#include "hosts/window/window_output.h"
 
 #include "console/screen.h"
-#include "hosts/sdl/window_layout.h"
+#include "hosts/window/window_layout.h"
 
 namespace hosts {
 

@@ -4,19 +4,18 @@
 
 #include <string>
 
-#include "equations/problems.h"
+#include "tests/equations/expected.h"
 #include "tests/equations/session.h"
 
 namespace {
 
 using equations_testing::blocks;
 using equations_testing::choose;
-using equations_testing::deck_at_visit;
+using equations_expected::noon_deal;
+using equations_expected::number_equation;
 using equations_testing::Session;
 
-std::string first_command() {
-    return std::string(equations::number_problem(deck_at_visit(1)[0]).steps[0].command);
-}
+const std::string& first_command() { return number_equation(noon_deal(1)[0]).steps[0].command; }
 
 // Where the drill waits before the Ctrl+C, and where "*Break*" then stands.
 struct BreakCase {
@@ -68,7 +67,7 @@ TEST(EquationsEdgeKeys, OverlongLineIsCutAt255AndJudgedWrong) {
     EXPECT_EQ(session.text(16, 59, 22), std::string(22, 'Z'));
     EXPECT_EQ(session.cursor(), std::make_pair(16, 33));
 
-    const auto& problem = equations::number_problem(deck_at_visit(1)[0]);
+    const auto& problem = number_equation(noon_deal(1)[0]);
     session.enter(problem.steps[0].command).look();
     EXPECT_NE(session.text(16).find(problem.steps[0].result), std::string::npos);
     EXPECT_EQ(session.text(17, 23, 9), "STEP 2 ) ");

@@ -1,6 +1,8 @@
 // Number and literal equations end to end: every problem of both tables is
-// dealt, read off the screen and solved, once with its stored commands and
-// once with three wrong entries per step.
+// dealt, read off the screen and solved, once with the commands the drill's
+// description gives and once with three wrong entries per step. What is
+// typed and expected comes from tests/equations/expected.h, never from the
+// program's own tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "equations/problems.h"
-#include "equations/screen_text.h"
+#include "tests/equations/expected.h"
 #include "tests/equations/session.h"
 
 namespace {
 
-using equations::EquationProblem;
+using equations_expected::Equation;
+using equations_expected::noon_deal;
 using equations_testing::blocks;
 using equations_testing::choose;
 using equations_testing::expect_menu;
@@ -41,7 +43,7 @@ const SectionCase kSections[] = {
 
 struct ShownEquation {
     int number = 0;
-    const EquationProblem* problem = nullptr;
+    const Equation* problem = nullptr;
     std::string solveFor;
 };
 
@@ -59,14 +61,10 @@ std::string statement_on_screen(const Session& session) {
 
 std::optional<ShownEquation> shown_equation(const Session& session, int selection) {
     const std::string statement = statement_on_screen(session);
-    for (int number = 1; number <= equations::kProblemCount; ++number) {
-        if (selection == 1 && equations::number_problem(number).statement == statement) {
-            return ShownEquation{number, &equations::number_problem(number), ""};
-        }
-        if (selection == 2 && equations::literal_problem(number).equation.statement == statement) {
-            const auto& literal = equations::literal_problem(number);
-            return ShownEquation{number, &literal.equation, std::string(literal.solveFor)};
-        }
+    const auto& table =
+        selection == 1 ? equations_expected::number_equations() : equations_expected::literal_equations();
+    for (const Equation& equation : table) {
+        if (equation.statement == statement) return ShownEquation{equation.number, &equation, equation.solveFor};
     }
     return std::nullopt;
 }
@@ -77,7 +75,7 @@ std::string step_prefix(int step) { return "STEP " + std::to_string(step) + " ) 
 
 // A step row with its command at column 33 and its result placed so that its
 // "=" stands in the column of the "=" of step 1's result.
-std::string step_row(const EquationProblem& problem, int step, const SectionCase& layout,
+std::string step_row(const Equation& problem, int step, const SectionCase& layout,
                      std::string_view typed, Result shown) {
     Row row;
     row.put(23, step_prefix(step)).put(32, blocks(layout.barWidth)).put(33, typed);
@@ -120,7 +118,7 @@ void expect_problem_start(const Session& session, const ShownEquation& shown) {
 }
 
 void expect_solved(const Session& session, const ShownEquation& shown, const SectionCase& layout) {
-    const EquationProblem& problem = *shown.problem;
+    const Equation& problem = *shown.problem;
     expect_problem_start(session, shown);
     for (int step = 1; step <= problem.stepCount; ++step) {
         const int row = 15 + step;
@@ -174,11 +172,12 @@ TEST_P(EquationSection, EveryProblemIsSolvedWithItsStoredCommands) {
     Session session;
     choose(session, layout.selection);
     std::set<int> dealt;
-    for (int position = 1; position <= equations::kProblemCount; ++position) {
+    for (int position = 1; position <= 15; ++position) {
         const ShownEquation shown = problem_on_screen(session, layout);
         ASSERT_NE(shown.problem, nullptr);
         SCOPED_TRACE("problem " + std::to_string(shown.number) + " at deck position " +
                      std::to_string(position));
+        EXPECT_EQ(shown.number, noon_deal(1)[static_cast<std::size_t>(position - 1)]) << "the noon deal";
         dealt.insert(shown.number);
         for (int step = 1; step <= shown.problem->stepCount; ++step) {
             session.enter(shown.problem->steps[step - 1].command);
@@ -196,7 +195,7 @@ TEST_P(EquationSection, ThreeWrongCommandsShowTheStoredStep) {
     const SectionCase& layout = GetParam();
     Session session;
     choose(session, layout.selection);
-    for (int position = 1; position <= equations::kProblemCount; ++position) {
+    for (int position = 1; position <= 15; ++position) {
         const ShownEquation shown = problem_on_screen(session, layout);
         ASSERT_NE(shown.problem, nullptr);
         SCOPED_TRACE("problem " + std::to_string(shown.number));
@@ -209,7 +208,7 @@ TEST_P(EquationSection, ThreeWrongCommandsShowTheStoredStep) {
                 session.enter(entry).look();
                 EXPECT_EQ(session.text(row), step_row(*shown.problem, step, layout, entry, Result::None))
                     << "\"" << entry << "\" is wrong";
-                const std::string_view message = equations::kFailureMessages[attempt - 1];
+                const std::string& message = equations_expected::kFailureMessages[attempt - 1];
                 EXPECT_EQ(session.text(row + 1), Row().put(30, message).text());
                 EXPECT_TRUE(session.coloured(row + 1, 30, static_cast<int>(message.size()), {3, 0}));
                 if (attempt == 1) {

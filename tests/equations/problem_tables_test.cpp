@@ -1,14 +1,81 @@
-// Texts of the problem tables that are easy to "correct" by mistake: the
-// blank before an "=", the misspellings, a trailing blank, the superscript
-// and root characters. The walks through the sections show every record on
-// screen; these pin a few of them to the letter.
+// The program's problem tables against the ones written out from the
+// drill's description (tests/equations/expected.h), record by record; and
+// the texts that are easy to "correct" by mistake: the blank before an "=",
+// the misspellings, a trailing blank, the superscript and root characters.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "equations/problems.h"
+#include "tests/equations/expected.h"
 
 namespace {
+
+// The steps a record holds: every step up to the first empty command. The
+// steps past it must all be empty, or the record holds more than it says.
+std::vector<equations_expected::Step> held_steps(const equations::EquationProblem& problem) {
+    std::vector<equations_expected::Step> steps;
+    bool ended = false;
+    for (const equations::EquationStep& step : problem.steps) {
+        if (step.command.empty()) ended = true;
+        if (ended) {
+            EXPECT_TRUE(step.command.empty() && step.result.empty()) << "a step after the last one";
+            continue;
+        }
+        steps.push_back({std::string(step.command), std::string(step.result)});
+    }
+    return steps;
+}
+
+void expect_same_equation(const equations::EquationProblem& got, const equations_expected::Equation& want) {
+    EXPECT_EQ(got.statement, want.statement);
+    EXPECT_EQ(got.stepCount, want.stepCount);
+    const std::vector<equations_expected::Step> steps = held_steps(got);
+    EXPECT_EQ(static_cast<int>(steps.size()), got.stepCount) << "the step count matches the steps";
+    ASSERT_EQ(steps.size(), want.steps.size());
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        EXPECT_EQ(steps[s].command, want.steps[s].command) << "step " << s + 1;
+        EXPECT_EQ(steps[s].result, want.steps[s].result) << "step " << s + 1;
+    }
+}
+
+TEST(ProblemTables, NumberEquationsAreTheDescribedOnes) {
+    for (const equations_expected::Equation& want : equations_expected::number_equations()) {
+        SCOPED_TRACE("number equation " + std::to_string(want.number));
+        expect_same_equation(equations::number_problem(want.number), want);
+    }
+}
+
+TEST(ProblemTables, LiteralEquationsAreTheDescribedOnes) {
+    for (const equations_expected::Equation& want : equations_expected::literal_equations()) {
+        SCOPED_TRACE("literal equation " + std::to_string(want.number));
+        const equations::LiteralProblem& got = equations::literal_problem(want.number);
+        EXPECT_EQ(got.solveFor, want.solveFor);
+        expect_same_equation(got.equation, want);
+    }
+}
+
+TEST(ProblemTables, WordProblemsAreTheDescribedOnes) {
+    for (const equations_expected::WordProblem& want : equations_expected::word_problems()) {
+        SCOPED_TRACE("word problem " + std::to_string(want.number));
+        const equations::WordProblem& got = equations::word_problem(want.number);
+        EXPECT_EQ(got.line1, want.line1);
+        EXPECT_EQ(got.line2, want.line2);
+        EXPECT_EQ(got.equationTemplate, want.equationTemplate);
+        EXPECT_EQ(got.answer, want.answer);
+    }
+}
+
+// The expected tables were typed by hand: each states its step count, and
+// the count must agree with the steps written out.
+TEST(ProblemTables, ExpectedStepCountsMatchTheirSteps) {
+    for (const auto* table : {&equations_expected::number_equations(), &equations_expected::literal_equations()}) {
+        for (const equations_expected::Equation& e : *table) {
+            EXPECT_EQ(static_cast<int>(e.steps.size()), e.stepCount) << "problem " << e.number;
+        }
+    }
+}
 
 // "²" and "√" written as their code page 437 bytes.
 std::string cp437(std::string text) {

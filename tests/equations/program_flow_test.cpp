@@ -6,23 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "equations/problems.h"
+#include "tests/equations/expected.h"
 #include "tests/equations/session.h"
 
 namespace {
 
 using equations_testing::blocks;
 using equations_testing::choose;
-using equations_testing::deck_at_visit;
 using equations_testing::expect_menu;
 using equations_testing::kDouble;
 using equations_testing::Row;
 using equations_testing::Session;
+using equations_expected::literal_equation;
+using equations_expected::noon_deal;
+using equations_expected::number_equation;
+using equations_expected::word_problem;
 
 const std::string kBlank(80, ' ');
 
-void solve_with_stored_commands(Session& session, const equations::EquationProblem& problem) {
-    for (int step = 1; step <= problem.stepCount; ++step) session.enter(problem.steps[step - 1].command);
+void solve_with_stored_commands(Session& session, const equations_expected::Equation& problem) {
+    for (const auto& step : problem.steps) session.enter(step.command);
 }
 
 TEST(EquationsMenu, KeysOutsideOneToFourAreIgnored) {
@@ -115,18 +118,18 @@ TEST(EquationsMenu, ExponentHelpComesBeforeTheLiteralAndWordSections) {
 // A key pressed while a message shows ends its second and is the first
 // character of the next entry.
 TEST(EquationsMessages, KeyDuringTheMessageStartsTheNextEntry) {
-    const std::vector<int> deck = deck_at_visit(1);
+    const std::vector<int>& deck = noon_deal(1);
     {
-        const auto& problem = equations::number_problem(deck[0]);
+        const auto& problem = number_equation(deck[0]);
         Session session;
         choose(session, 1).enter("").enter(problem.steps[0].command).look();
-        const std::string result(problem.steps[0].result);
+        const std::string& result = problem.steps[0].result;
         EXPECT_NE(session.text(16).find(result), std::string::npos);
         EXPECT_EQ(session.text(17, 23, 9), "STEP 2 ) ") << "the message row is the next step's row";
         EXPECT_EQ(session.cursor(), std::make_pair(17, 33));
     }
     {
-        const auto& problem = equations::word_problem(deck[0]);
+        const auto& problem = word_problem(deck[0]);
         Session session;
         choose(session, 3).enter("?").enter(problem.answer).look();
         EXPECT_EQ(session.text(12, 40, static_cast<int>(problem.answer.size())), problem.answer);
@@ -138,48 +141,46 @@ TEST(EquationsMessages, KeyDuringTheMessageStartsTheNextEntry) {
 // Line input drops blanks around the typed line; blanks inside stay and
 // make the command wrong.
 TEST(EquationsMessages, BlanksAroundACommandAreDroppedBlanksInsideAreNot) {
-    const auto& problem = equations::number_problem(deck_at_visit(1)[0]);
-    const std::string command(problem.steps[0].command);
+    const auto& problem = number_equation(noon_deal(1)[0]);
+    const std::string& command = problem.steps[0].command;
     Session session;
     choose(session, 1).enter("  " + command + "  ").look();
     EXPECT_EQ(session.text(17, 23, 9), "STEP 2 ) ");
     session
-        .enter(" " + std::string(problem.steps[1].command.substr(0, 1)) + " " +
-               std::string(problem.steps[1].command.substr(1)))
+        .enter(" " + problem.steps[1].command.substr(0, 1) + " " + problem.steps[1].command.substr(1))
         .look();
     EXPECT_EQ(session.text(18, 30, 20), "INCORRECT, TRY AGAIN");
 }
 
 TEST(EquationsMenu, NReturnsToTheMenuWhichReshufflesAndRestartsEverySection) {
-    const std::vector<int> first = deck_at_visit(1);
-    const std::vector<int> second = deck_at_visit(2);
-    const std::vector<int> third = deck_at_visit(3);
+    const std::vector<int>& first = noon_deal(1);
+    const std::vector<int>& second = noon_deal(2);
+    const std::vector<int>& third = noon_deal(3);
     ASSERT_NE(second[0], first[2]) << "the test needs a new problem at entry 1";
     ASSERT_NE(third[0], second[1]);
 
     Session session;
     choose(session, 1);
-    solve_with_stored_commands(session, equations::number_problem(first[0]));
+    solve_with_stored_commands(session, number_equation(first[0]));
     session.press("y");
-    solve_with_stored_commands(session, equations::number_problem(first[1]));
+    solve_with_stored_commands(session, number_equation(first[1]));
     session.press("n");  // "N" with Caps Lock on
     expect_menu(session);
 
     choose(session, 1).look("{wait 2}");
-    EXPECT_NE(session.text(11).find(equations::number_problem(second[0]).statement), std::string::npos);
-    solve_with_stored_commands(session, equations::number_problem(second[0]));
+    EXPECT_NE(session.text(11).find(number_equation(second[0]).statement), std::string::npos);
+    solve_with_stored_commands(session, number_equation(second[0]));
     session.press("n");
     expect_menu(session);
 
     choose(session, 3).look();
-    EXPECT_EQ(session.text(5, 3, static_cast<int>(equations::word_problem(third[0]).line1.size())),
-              equations::word_problem(third[0]).line1);
-    session.enter(equations::word_problem(third[0]).answer).press("n");
+    EXPECT_EQ(session.text(5, 3, static_cast<int>(word_problem(third[0]).line1.size())),
+              word_problem(third[0]).line1);
+    session.enter(word_problem(third[0]).answer).press("n");
     expect_menu(session);
 
     choose(session, 2).look("{wait 2}");
-    EXPECT_NE(session.text(11).find(equations::literal_problem(deck_at_visit(4)[0]).equation.statement),
-              std::string::npos);
+    EXPECT_NE(session.text(11).find(literal_equation(noon_deal(4)[0]).statement), std::string::npos);
 }
 
 }  // namespace

@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/deck.h"
-#include "console/random.h"
 #include "equations/equations.h"
 #include "hosts/script/scripted_host.h"
 
@@ -120,18 +118,6 @@ inline Session& choose(Session& session, int selection) {
     session.press(std::to_string(selection));
     if (selection != 1) session.press("{Enter}");
     return session;
-}
-
-// The deck after the menu has been drawn `visits` times, every time seeded
-// from the clock, which stays at noon while no key waits.
-inline std::vector<int> deck_at_visit(int visits) {
-    console::RandomGenerator random;
-    console::Deck deck(15);
-    for (int visit = 1; visit <= visits; ++visit) {
-        random.seed(12.0 * 3600);
-        console::shuffle_deck(deck, random);
-    }
-    return deck.entries();
 }
 
 inline std::string question_row() {

@@ -1,5 +1,6 @@
 // Word problems end to end: all fifteen are dealt, read off the screen and
-// answered, once with the stored term and once with three wrong entries.
+// answered, once with the term the drill's description gives and once with
+// three wrong entries. Texts and terms come from tests/equations/expected.h.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,13 +8,13 @@
 #include <set>
 #include <string>
 
-#include "equations/problems.h"
-#include "equations/screen_text.h"
+#include "tests/equations/expected.h"
 #include "tests/equations/session.h"
 
 namespace {
 
-using equations::WordProblem;
+using equations_expected::noon_deal;
+using equations_expected::WordProblem;
 using equations_testing::blocks;
 using equations_testing::choose;
 using equations_testing::expect_menu;
@@ -35,10 +36,9 @@ int centred(std::size_t length) {
 }
 
 ShownWordProblem shown_word_problem(const Session& session) {
-    for (int number = 1; number <= equations::kProblemCount; ++number) {
-        const WordProblem& problem = equations::word_problem(number);
+    for (const WordProblem& problem : equations_expected::word_problems()) {
         if (session.text(5, 3, static_cast<int>(problem.line1.size())) == problem.line1)
-            return {number, &problem};
+            return {problem.number, &problem};
     }
     return {};
 }
@@ -94,11 +94,12 @@ TEST(WordProblems, EveryProblemIsAnsweredWithItsStoredTerm) {
     Session session;
     choose(session, 3);
     std::set<int> dealt;
-    for (int position = 1; position <= equations::kProblemCount; ++position) {
+    for (int position = 1; position <= 15; ++position) {
         const ShownWordProblem shown = problem_on_screen(session);
         ASSERT_NE(shown.problem, nullptr);
         SCOPED_TRACE("problem " + std::to_string(shown.number) + " at deck position " +
                      std::to_string(position));
+        EXPECT_EQ(shown.number, noon_deal(1)[static_cast<std::size_t>(position - 1)]) << "the noon deal";
         dealt.insert(shown.number);
         // Templates of odd length lean to the even column.
         if (shown.number == 3) {
@@ -119,7 +120,7 @@ TEST(WordProblems, EveryProblemIsAnsweredWithItsStoredTerm) {
 TEST(WordProblems, ThreeWrongEntriesShowTheTerm) {
     Session session;
     choose(session, 3);
-    for (int position = 1; position <= equations::kProblemCount; ++position) {
+    for (int position = 1; position <= 15; ++position) {
         const ShownWordProblem shown = problem_on_screen(session);
         ASSERT_NE(shown.problem, nullptr);
         SCOPED_TRACE("problem " + std::to_string(shown.number));
@@ -130,7 +131,7 @@ TEST(WordProblems, ThreeWrongEntriesShowTheTerm) {
             EXPECT_EQ(session.text(12), entry_row(entry)) << "\"" << entry << "\" is wrong";
             // The last, shorter message stands further right.
             const int column = attempt == 3 ? 36 : 30;
-            const std::string_view message = equations::kFailureMessages[attempt - 1];
+            const std::string& message = equations_expected::kFailureMessages[attempt - 1];
             EXPECT_EQ(session.text(14), Row().put(column, message).text());
             EXPECT_TRUE(session.coloured(14, column, static_cast<int>(message.size()), {14, 0}));
             if (attempt == 1) {
@@ -140,7 +141,7 @@ TEST(WordProblems, ThreeWrongEntriesShowTheTerm) {
             }
         }
         session.look("{wait 2}");
-        expect_answered(session, *shown.problem, "? = " + std::string(shown.problem->answer));
+        expect_answered(session, *shown.problem, "? = " + shown.problem->answer);
         session.press(kGoOn[position % 4]);
     }
     expect_menu(session);

@@ -12,6 +12,7 @@
 #include "console/random.h"
 #include "tests/console_fixture.h"
 #include "tests/conversions_expected.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -122,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(Entries, ConversionsFirstProblemEntry,
                          testing::Values(Entry{"12 IN", true}, Entry{"   12 IN", true},
                                          Entry{"12 IN   ", true}, Entry{" 12 IN ", true},
                                          Entry{"12 in", false}, Entry{"12IN", false}, Entry{"12  IN", false},
-                                         Entry{"12.0 IN", false}, Entry{"12 INCHES", false}));
+                                         Entry{"12.0 IN", false}, Entry{"12 INCHES", false}),
+                         [](const testing::TestParamInfo<Entry>& info) {
+                             return testing_support::name_part(info.param.typed) +
+                                    (info.param.right ? "_Right" : "_Wrong");
+                         });
 
 // Blanks over the entry and its message, in the entry's yellow.
 void erase_entry(expected::ExpectedScreen& screen) { screen.text(39, 35, std::string(30, ' '), 14, 0); }
@@ -193,7 +198,10 @@ TEST_P(ConversionsQuestion, OnlyCapitalYGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Keys, ConversionsQuestion,
                          testing::Values(Continuation{"Y", true}, Continuation{"y", false},
                                          Continuation{"N", false}, Continuation{"{Enter}", false},
-                                         Continuation{"{Left}", false}, Continuation{"{F1}", false}));
+                                         Continuation{"{Left}", false}, Continuation{"{F1}", false}),
+                         [](const testing::TestParamInfo<Continuation>& info) {
+                             return testing_support::name_part(info.param.key);
+                         });
 
 // Where the drill waits, and where "*Break*" then appears.
 struct BreakCase {

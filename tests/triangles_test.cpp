@@ -18,13 +18,14 @@
 #include "console/deck.h"
 #include "console/random.h"
 #include "tests/console_fixture.h"
-#include "tests/triangles_reference.h"
+#include "tests/param_names.h"
+#include "tests/reference_picture.h"
 
 namespace {
 
 using testing_support::ScriptedConsole;
-using triangles_reference::Picture;
-using triangles_reference::pixel_differences;
+using reference::Picture;
+using reference::pixel_differences;
 
 constexpr double kNoon = 43200.0;
 
@@ -473,7 +474,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrianglesEntry,
                                            EntryCase{4, "n", true},   // Caps Lock: the capital N
                                            EntryCase{4, "N", false},  // Shift: the small n
                                            EntryCase{4, "no", false}, EntryCase{4, "y", false},
-                                           EntryCase{10, "21.1", true}, EntryCase{10, "21.10", false}));
+                                           EntryCase{10, "21.1", true}, EntryCase{10, "21.10", false}),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) {
+                             return "Problem" + std::to_string(info.param.problem) + "_" +
+                                    testing_support::name_part(info.param.keys);
+                         });
 
 // ---------------------------------------------------------------------------
 // Attempts, messages and erasing.
@@ -620,7 +625,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelColourCase{17, 4, 12, "2 6 4 10 3 7 5 9 1 8"},    // after 2, then 6
                       LabelColourCase{14, 4, 15, "7 4 6 5 8 10 2 9 1 3"},    // right after 7
                       LabelColourCase{10, 4, 15, "3 1 8 5 2 7 9 4 6 10"},    // after 7, then 9
-                      LabelColourCase{33, 8, 15, "1 3 7 8 9 2 4 5 10 6"}));  // right after 7
+                      LabelColourCase{33, 8, 15, "1 3 7 8 9 2 4 5 10 6"}),  // right after 7
+    [](const ::testing::TestParamInfo<LabelColourCase>& info) {
+        return "Problem" + std::to_string(info.param.problem) + "_Wait" + std::to_string(info.param.wait);
+    });
 
 TEST(TrianglesLabelColour, AfterThePlateInTheSecondShuffle) {
     // The second shuffle after start-up at noon deals 2 then 4.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/algebra/algebra_session.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -168,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, AlgebraNearMiss,
                                            NearMiss{1, "2X"},      // the sign belongs to the term
                                            NearMiss{5, "2Y"},      // even a leading plus
                                            NearMiss{2, "+a"},      // no case folding
-                                           NearMiss{4, "+6YX"}));  // the letters' order counts
+                                           NearMiss{4, "+6YX"}),  // the letters' order counts
+                         [](const ::testing::TestParamInfo<NearMiss>& info) {
+                             return "Problem" + std::to_string(info.param.problem) + "_" +
+                                    testing_support::name_part(info.param.typed);
+                         });
 
 // A key pressed while the message shows ends the pause and is the first
 // character of the next attempt.

@@ -8,6 +8,7 @@
 #include "console/random.h"
 #include "console/screen.h"
 #include "tests/algebra/algebra_session.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -97,7 +98,12 @@ TEST_P(AlgebraInstructionKey, OnlyLeavesTheInstructions) {
     EXPECT_EQ(std::make_pair(screen.cursorRow, screen.cursorColumn), std::make_pair(8, 52));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, AlgebraInstructionKey, ::testing::Values("n", "{Enter}", "7", "{Esc}"));
+// The key as the case's name: "Enter", "Esc", "Blank".
+std::string key_name(const ::testing::TestParamInfo<const char*>& info) {
+    return testing_support::name_part(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AlgebraInstructionKey, ::testing::Values("n", "{Enter}", "7", "{Esc}"), key_name);
 
 // Every key but a capital "N" deals the next problem on a cleared screen.
 class AlgebraGoOn : public ::testing::TestWithParam<const char*> {};
@@ -114,7 +120,8 @@ TEST_P(AlgebraGoOn, DealsTheNextProblem) {
 }
 
 // "y" gives "Y" and "N" gives "n" with Caps Lock on.
-INSTANTIATE_TEST_SUITE_P(Keys, AlgebraGoOn, ::testing::Values("y", "N", "{Enter}", "{Esc}", "{Left}", " "));
+INSTANTIATE_TEST_SUITE_P(Keys, AlgebraGoOn, ::testing::Values("y", "N", "{Enter}", "{Esc}", "{Left}", " "),
+                         key_name);
 
 TEST(AlgebraEnd, CapitalNEndsWithDefaultPaletteAndLightGrey) {
     const std::vector<int> deal = noon_deal(1);

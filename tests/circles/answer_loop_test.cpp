@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/circles/routes.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -69,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{Section::Circumference, 8, "16!", true},
         EntryCase{Section::Circumference, 8, "16.0000001", true},
         EntryCase{Section::ArcLength, 2, "10.44000005", true},
-        EntryCase{Section::ArcLength, 2, "10.4400001", false}));
+        EntryCase{Section::ArcLength, 2, "10.4400001", false}),
+    [](const ::testing::TestParamInfo<EntryCase>& info) {
+        const EntryCase& c = info.param;
+        return section_name(c.section) + std::to_string(c.problem) + "_" + testing_support::name_part(c.typed) +
+               (c.right ? "_Right" : "_Wrong");
+    });
 
 // ---------------------------------------------------------------------------
 // Failures.
@@ -155,15 +161,7 @@ TEST_P(CirclesFailures, KeyDuringTheLastPauseIsTheContinuationKey) {
 INSTANTIATE_TEST_SUITE_P(EachSection, CirclesFailures,
                          ::testing::Values(Section::Propositions, Section::Circumference, Section::ArcLength),
                          [](const ::testing::TestParamInfo<Section>& info) {
-                             switch (info.param) {
-                                 case Section::Propositions:
-                                     return std::string("Propositions");
-                                 case Section::Circumference:
-                                     return std::string("Circumference");
-                                 case Section::ArcLength:
-                                     break;
-                             }
-                             return std::string("ArcLength");
+                             return std::string(section_name(info.param));
                          });
 
 TEST(CirclesRefusedEntry, IsAskedForAgainAndCountsAsNoAttempt) {

@@ -15,6 +15,18 @@ using circles_reference::Picture;
 
 enum class Section { Propositions = 1, Circumference = 2, ArcLength = 3 };
 
+inline const char* section_name(Section section) {
+    switch (section) {
+        case Section::Propositions:
+            return "Propositions";
+        case Section::Circumference:
+            return "Circumference";
+        case Section::ArcLength:
+            return "ArcLength";
+    }
+    return "";
+}
+
 // The menu key of a section.
 inline std::string menu_key(Section section) { return std::to_string(static_cast<int>(section)); }
 

@@ -158,15 +158,7 @@ TEST_P(CirclesContinuation, TheTenthProblemOfAVisitIsTheLastCard) {
 
 INSTANTIATE_TEST_SUITE_P(EachSection, CirclesContinuation, ::testing::ValuesIn(kSections),
                          [](const ::testing::TestParamInfo<Section>& info) {
-                             switch (info.param) {
-                                 case Section::Propositions:
-                                     return std::string("Propositions");
-                                 case Section::Circumference:
-                                     return std::string("Circumference");
-                                 case Section::ArcLength:
-                                     break;
-                             }
-                             return std::string("ArcLength");
+                             return std::string(section_name(info.param));
                          });
 
 // ---------------------------------------------------------------------------
@@ -275,6 +267,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CirclesBorrowedColour,
                              // Arc length 1: the inscribed angle's sides after the principle list
                              // or the circle of the problem before.
                              BorrowedColour{Section::ArcLength, 1, 0, 320, 230, 15},
-                             BorrowedColour{Section::ArcLength, 1, 8, 336, 222, 15}));
+                             BorrowedColour{Section::ArcLength, 1, 8, 336, 222, 15}),
+                         [](const ::testing::TestParamInfo<BorrowedColour>& info) {
+                             const BorrowedColour& c = info.param;
+                             return section_name(c.section) + std::to_string(c.problem) +
+                                    (c.previous == 0 ? "First" : "After" + std::to_string(c.previous));
+                         });
 
 }  // namespace

@@ -21,18 +21,6 @@ struct ProblemCase {
     Stage stage;
 };
 
-const char* section_name(Section section) {
-    switch (section) {
-        case Section::Propositions:
-            return "Propositions";
-        case Section::Circumference:
-            return "Circumference";
-        case Section::ArcLength:
-            return "ArcLength";
-    }
-    return "";
-}
-
 const char* stage_name(Stage stage) {
     switch (stage) {
         case Stage::Prompted:

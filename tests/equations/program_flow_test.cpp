@@ -88,7 +88,10 @@ TEST_P(CommandScreen, ListsTheEightCommandsAboveTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(Sections, CommandScreen,
                          testing::Values(CommandScreenCase{1, " = COMBINE LIKE TERMS"},
-                                         CommandScreenCase{2, " = COMBINE UNKNOWN TERMS"}));
+                                         CommandScreenCase{2, " = COMBINE UNKNOWN TERMS"}),
+                         [](const testing::TestParamInfo<CommandScreenCase>& info) {
+                             return std::string(info.param.selection == 1 ? "Number" : "Literal");
+                         });
 
 TEST(EquationsMenu, ExponentHelpComesBeforeTheLiteralAndWordSections) {
     for (const int selection : {2, 3}) {

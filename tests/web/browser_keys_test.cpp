@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/param_names.h"
+
 namespace {
 
 using console::KeyCode;
@@ -46,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{"\xC3\xA9", kNone, 130}, CharacterCase{"\xC3\x84", kShift, 142},
                       CharacterCase{"\xC2\xB0", kShift, 248}, CharacterCase{"\xC2\xA0", kNone, 255},
                       // Ctrl and Alt combinations keep their letter: Ctrl+C is the break.
-                      CharacterCase{"c", kCtrl, 'c'}, CharacterCase{"x", kAlt, 'x'}));
+                      CharacterCase{"c", kCtrl, 'c'}, CharacterCase{"x", kAlt, 'x'}),
+    [](const ::testing::TestParamInfo<CharacterCase>& info) {
+        const BrowserModifiers& m = info.param.modifiers;
+        const std::string held = m.shift ? "Shift" : m.ctrl ? "Ctrl" : m.alt ? "Alt" : "Plain";
+        return held + "_" + testing_support::name_part(info.param.key) + "_Gives" +
+               std::to_string(info.param.character);
+    });
 
 TEST(BrowserKeys, NamedKeysAndTheirControlCombinations) {
     const struct {

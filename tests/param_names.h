@@ -7,8 +7,12 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace testing_support {
+
+inline constexpr std::pair<char, const char*> kSpelledMarks[] = {
+    {'.', "Pt"}, {'+', "Plus_"}, {'-', "Minus_"}, {' ', "_"}, {'&', "Amp"}, {'!', "Bang"}, {'/', "Over"}};
 
 inline std::string name_part(std::string_view typed) {
     if (typed.empty()) return "Empty";
@@ -26,22 +30,15 @@ inline std::string name_part(std::string_view typed) {
             if (c != 0xFD) ++i;
             continue;
         }
-        switch (c) {
-            case '{':
-            case '}':
-                break;  // key names: "{Enter}" is "Enter"
-            case '.': name += "Pt"; break;
-            case '+': name += "Plus_"; break;
-            case '-': name += "Minus_"; break;
-            case ' ': name += "_"; break;
-            case '&': name += "Amp"; break;
-            case '!': name += "Bang"; break;
-            case '/': name += "Over"; break;
-            default: {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "x%02X", static_cast<unsigned>(c));
-                name += hex;
-            }
+        if (c == '{' || c == '}') continue;  // key names: "{Enter}" is "Enter"
+        bool spelled = false;
+        for (const auto& [mark, word] : kSpelledMarks) {
+            if (c == mark) name += word, spelled = true;
+        }
+        if (!spelled) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "x%02X", static_cast<unsigned>(c));
+            name += hex;
         }
     }
     return name;

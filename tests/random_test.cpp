@@ -1,14 +1,14 @@
 // The random generator and the deck shuffle against values worked out apart
 // from the console's code: tests/fixtures/make_deal_orders.py follows the
 // generator's definition step by step and printed the literals pinned here.
+#include "console/random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "console/random.h"
 
 using console::Deck;
 using console::RandomGenerator;

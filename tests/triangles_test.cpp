@@ -23,9 +23,9 @@
 
 namespace {
 
-using testing_support::ScriptedConsole;
 using reference::Picture;
 using reference::pixel_differences;
+using testing_support::ScriptedConsole;
 
 constexpr double kNoon = 43200.0;
 
@@ -619,12 +619,12 @@ TEST_P(TrianglesLabelColour, TakenFromTheLastLabel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, TrianglesLabelColour,
-    ::testing::Values(LabelColourCase{0, 8, 14, "8 1 7 9 3 6 2 5 4 10"},     // right after the header
-                      LabelColourCase{0, 4, 14, "8 1 7 9 3 6 2 5 4 10"},     // after 5
-                      LabelColourCase{3, 8, 12, "1 6 2 8 3 4 5 9 7 10"},     // right after 2
-                      LabelColourCase{17, 4, 12, "2 6 4 10 3 7 5 9 1 8"},    // after 2, then 6
-                      LabelColourCase{14, 4, 15, "7 4 6 5 8 10 2 9 1 3"},    // right after 7
-                      LabelColourCase{10, 4, 15, "3 1 8 5 2 7 9 4 6 10"},    // after 7, then 9
+    ::testing::Values(LabelColourCase{0, 8, 14, "8 1 7 9 3 6 2 5 4 10"},    // right after the header
+                      LabelColourCase{0, 4, 14, "8 1 7 9 3 6 2 5 4 10"},    // after 5
+                      LabelColourCase{3, 8, 12, "1 6 2 8 3 4 5 9 7 10"},    // right after 2
+                      LabelColourCase{17, 4, 12, "2 6 4 10 3 7 5 9 1 8"},   // after 2, then 6
+                      LabelColourCase{14, 4, 15, "7 4 6 5 8 10 2 9 1 3"},   // right after 7
+                      LabelColourCase{10, 4, 15, "3 1 8 5 2 7 9 4 6 10"},   // after 7, then 9
                       LabelColourCase{33, 8, 15, "1 3 7 8 9 2 4 5 10 6"}),  // right after 7
     [](const ::testing::TestParamInfo<LabelColourCase>& info) {
         return "Problem" + std::to_string(info.param.problem) + "_Wait" + std::to_string(info.param.wait);

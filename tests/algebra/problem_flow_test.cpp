@@ -166,9 +166,9 @@ TEST_P(AlgebraNearMiss, IsJudgedWrong) {
 INSTANTIATE_TEST_SUITE_P(Answers, AlgebraNearMiss,
                          ::testing::Values(NearMiss{14, "-17X²Y²"},  // squares as typed must be digits
                                            NearMiss{15, "+9X²Y²"}, NearMiss{17, "+20AB²"},
-                                           NearMiss{1, "2X"},      // the sign belongs to the term
-                                           NearMiss{5, "2Y"},      // even a leading plus
-                                           NearMiss{2, "+a"},      // no case folding
+                                           NearMiss{1, "2X"},     // the sign belongs to the term
+                                           NearMiss{5, "2Y"},     // even a leading plus
+                                           NearMiss{2, "+a"},     // no case folding
                                            NearMiss{4, "+6YX"}),  // the letters' order counts
                          [](const ::testing::TestParamInfo<NearMiss>& info) {
                              return "Problem" + std::to_string(info.param.problem) + "_" +

@@ -103,7 +103,8 @@ std::string key_name(const ::testing::TestParamInfo<const char*>& info) {
     return testing_support::name_part(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, AlgebraInstructionKey, ::testing::Values("n", "{Enter}", "7", "{Esc}"), key_name);
+INSTANTIATE_TEST_SUITE_P(Keys, AlgebraInstructionKey, ::testing::Values("n", "{Enter}", "7", "{Esc}"),
+                         key_name);
 
 // Every key but a capital "N" deals the next problem on a cleared screen.
 class AlgebraGoOn : public ::testing::TestWithParam<const char*> {};

@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{Section::ArcLength, 2, "10.4400001", false}),
     [](const ::testing::TestParamInfo<EntryCase>& info) {
         const EntryCase& c = info.param;
-        return section_name(c.section) + std::to_string(c.problem) + "_" + testing_support::name_part(c.typed) +
-               (c.right ? "_Right" : "_Wrong");
+        return section_name(c.section) + std::to_string(c.problem) + "_" +
+               testing_support::name_part(c.typed) + (c.right ? "_Right" : "_Wrong");
     });
 
 // ---------------------------------------------------------------------------

@@ -9,10 +9,10 @@
 
 namespace {
 
-using equations_testing::blocks;
-using equations_testing::choose;
 using equations_expected::noon_deal;
 using equations_expected::number_equation;
+using equations_testing::blocks;
+using equations_testing::choose;
 using equations_testing::Session;
 
 const std::string& first_command() { return number_equation(noon_deal(1)[0]).steps[0].command; }

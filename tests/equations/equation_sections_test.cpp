@@ -64,7 +64,8 @@ std::optional<ShownEquation> shown_equation(const Session& session, int selectio
     const auto& table =
         selection == 1 ? equations_expected::number_equations() : equations_expected::literal_equations();
     for (const Equation& equation : table) {
-        if (equation.statement == statement) return ShownEquation{equation.number, &equation, equation.solveFor};
+        if (equation.statement == statement)
+            return ShownEquation{equation.number, &equation, equation.solveFor};
     }
     return std::nullopt;
 }
@@ -75,8 +76,8 @@ std::string step_prefix(int step) { return "STEP " + std::to_string(step) + " ) 
 
 // A step row with its command at column 33 and its result placed so that its
 // "=" stands in the column of the "=" of step 1's result.
-std::string step_row(const Equation& problem, int step, const SectionCase& layout,
-                     std::string_view typed, Result shown) {
+std::string step_row(const Equation& problem, int step, const SectionCase& layout, std::string_view typed,
+                     Result shown) {
     Row row;
     row.put(23, step_prefix(step)).put(32, blocks(layout.barWidth)).put(33, typed);
     if (shown == Result::Shown) {

@@ -81,7 +81,8 @@ inline const std::vector<Equation>& number_equations() {
     {8, "", "√X-9=-16", 2, {{"+9", "√X=-7"}, {"S", "X=49"}}},
     {9, "", "(A+1)(A-5)+7=44-A(7-A)", 3, {{"E", "A²-4A-5+7=44-7A+A²"}, {"C", "3A=42"}, {"/3", "A=14"}}},
     {10, "", "(2X+7)/4=X-(3/4)", 3, {{"X4", "2X+7=4X-3"}, {"C", "-2X=-10"}, {"/-2", "X=5"}}},
-    {11, "", "10=5X/(2X-3)", 4, {{"X2X-3", "10(2X-3)=5X"}, {"E", "20X-30=5X"}, {"C", "15X=30"}, {"/15", "X=2"}}},
+    {11, "", "10=5X/(2X-3)", 4,
+     {{"X2X-3", "10(2X-3)=5X"}, {"E", "20X-30=5X"}, {"C", "15X=30"}, {"/15", "X=2"}}},
     {12, "", "(X/2)-(X/3)=5", 2, {{"X6", "3X-2X=30"}, {"C", "X=30"}}},
     {13, "", "29=2+3R²", 3, {{"-2", "27=3R²"}, {"/3", "9=R²"}, {"R", "R=3"}}},
     {14, "", "14√X-5=2", 3, {{"+5", "14√X=7"}, {"/14", "√X=.5"}, {"S", "X=.25"}}},
@@ -102,7 +103,8 @@ inline const std::vector<Equation>& literal_equations() {
     {8, "P", "F=A-B+P(R-2)", 3, {{"-A", "F-A=-B+P(R-2)"}, {"+B", "F-A+B=P(R-2)"}, {"/R-2", "P=(F-A+B)/R-2"}}},
     {9, "V", "F=FX/(V+2)", 3, {{"XV+2", "F(V+2)=FX"}, {"/F", "V+2=X"}, {"-2", "V=X-2"}}},
     {10, "S", "AS+B=3A(S+2)", 3, {{"E", "AS+B=3AS+6A"}, {"C", "-2AS=6A-B"}, {"/-2A", "S=(6A-B)/-2A"}}},
-    {11, "T", "D=3V+B(4+T)", 4, {{"E", "D=3V+4B+BT"}, {"-3V", "D-3V=4B+BT"}, {"-4B", "D-3V-4B=BT"}, {"/B", "T=(D-3V-4B)/B"}}},
+    {11, "T", "D=3V+B(4+T)", 4,
+     {{"E", "D=3V+4B+BT"}, {"-3V", "D-3V=4B+BT"}, {"-4B", "D-3V-4B=BT"}, {"/B", "T=(D-3V-4B)/B"}}},
     {12, "H", "P=(V²-V)/GH", 2, {{"XGH", "PGH=V²-V"}, {"/PG", "H=(V²-V)/PG"}}},
     {13, "K", "A=V(K-PX)", 2, {{"/V", "A/V=K-PX"}, {"+PX", "K=(A/V)+PX"}}},
     {14, "Y", "Q+(Y/X)=2-A", 2, {{"XX", "QX+Y=X(2-A)"}, {"-QX", "Y=X(2-A)-QX"}}},
@@ -184,6 +186,8 @@ inline const std::array<std::vector<int>, 4> kNoonDeals = {{
 }};
 
 // The deck of the menu's visit 1-4.
-inline const std::vector<int>& noon_deal(int visit) { return kNoonDeals.at(static_cast<std::size_t>(visit - 1)); }
+inline const std::vector<int>& noon_deal(int visit) {
+    return kNoonDeals.at(static_cast<std::size_t>(visit - 1));
+}
 
 }  // namespace equations_expected

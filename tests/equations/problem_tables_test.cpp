@@ -70,7 +70,8 @@ TEST(ProblemTables, WordProblemsAreTheDescribedOnes) {
 // The expected tables were typed by hand: each states its step count, and
 // the count must agree with the steps written out.
 TEST(ProblemTables, ExpectedStepCountsMatchTheirSteps) {
-    for (const auto* table : {&equations_expected::number_equations(), &equations_expected::literal_equations()}) {
+    for (const auto* table :
+         {&equations_expected::number_equations(), &equations_expected::literal_equations()}) {
         for (const equations_expected::Equation& e : *table) {
             EXPECT_EQ(static_cast<int>(e.steps.size()), e.stepCount) << "problem " << e.number;
         }

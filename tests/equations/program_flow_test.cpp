@@ -11,16 +11,16 @@
 
 namespace {
 
+using equations_expected::literal_equation;
+using equations_expected::noon_deal;
+using equations_expected::number_equation;
+using equations_expected::word_problem;
 using equations_testing::blocks;
 using equations_testing::choose;
 using equations_testing::expect_menu;
 using equations_testing::kDouble;
 using equations_testing::Row;
 using equations_testing::Session;
-using equations_expected::literal_equation;
-using equations_expected::noon_deal;
-using equations_expected::number_equation;
-using equations_expected::word_problem;
 
 const std::string kBlank(80, ' ');
 
@@ -149,8 +149,7 @@ TEST(EquationsMessages, BlanksAroundACommandAreDroppedBlanksInsideAreNot) {
     Session session;
     choose(session, 1).enter("  " + command + "  ").look();
     EXPECT_EQ(session.text(17, 23, 9), "STEP 2 ) ");
-    session
-        .enter(" " + problem.steps[1].command.substr(0, 1) + " " + problem.steps[1].command.substr(1))
+    session.enter(" " + problem.steps[1].command.substr(0, 1) + " " + problem.steps[1].command.substr(1))
         .look();
     EXPECT_EQ(session.text(18, 30, 20), "INCORRECT, TRY AGAIN");
 }

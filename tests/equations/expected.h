@@ -2,7 +2,7 @@
 // description and not taken from the program: the fifteen number equations,
 // the fifteen formulas of the literal section and the fifteen word problems,
 // in UTF-8 as they read, held here as the code page 437 bytes the screen
-// shows; the messages of a wrong entry; and the deck the menu deals first.
+// shows; the messages of a wrong entry; and the decks the menu deals at noon.
 #pragma once
 
 #include <array>

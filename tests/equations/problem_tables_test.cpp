@@ -78,21 +78,11 @@ TEST(ProblemTables, ExpectedStepCountsMatchTheirSteps) {
     }
 }
 
-// "²" and "√" written as their code page 437 bytes.
-std::string cp437(std::string text) {
-    for (const auto& [utf8, code] :
-         {std::pair<std::string, char>{"\xC2\xB2", '\xFD'}, {"\xE2\x88\x9A", '\xFB'}}) {
-        for (auto at = text.find(utf8); at != std::string::npos; at = text.find(utf8)) {
-            text.replace(at, utf8.size(), 1, code);
-        }
-    }
-    return text;
-}
-
 TEST(ProblemTables, TextsStandExactlyAsWritten) {
     using equations::literal_problem;
     using equations::number_problem;
     using equations::word_problem;
+    using equations_expected::cp437;
     EXPECT_EQ(number_problem(6).statement, cp437("2X²-20 =(X-4)(X+4)"));
     EXPECT_EQ(number_problem(8).steps[0].result, cp437("√X=-7"));
     EXPECT_EQ(number_problem(14).steps[1].result, cp437("√X=.5"));

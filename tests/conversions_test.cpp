@@ -88,8 +88,8 @@ TEST_P(ConversionsProblemScreens, AskedThenSettled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProblem, ConversionsProblemScreens, testing::Range(1, 11),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Problem" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& named) {
+                             return "Problem" + std::to_string(named.param);
                          });
 
 // Problem 1 expects exactly "12 IN"; the line input drops outer blanks.
@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Entries, ConversionsFirstProblemEntry,
                                          Entry{"12 IN   ", true}, Entry{" 12 IN ", true},
                                          Entry{"12 in", false}, Entry{"12IN", false}, Entry{"12  IN", false},
                                          Entry{"12.0 IN", false}, Entry{"12 INCHES", false}),
-                         [](const testing::TestParamInfo<Entry>& info) {
-                             return testing_support::name_part(info.param.typed) +
-                                    (info.param.right ? "_Right" : "_Wrong");
+                         [](const testing::TestParamInfo<Entry>& named) {
+                             return testing_support::name_part(named.param.typed) +
+                                    (named.param.right ? "_Right" : "_Wrong");
                          });
 
 // Blanks over the entry and its message, in the entry's yellow.
@@ -199,8 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, ConversionsQuestion,
                          testing::Values(Continuation{"Y", true}, Continuation{"y", false},
                                          Continuation{"N", false}, Continuation{"{Enter}", false},
                                          Continuation{"{Left}", false}, Continuation{"{F1}", false}),
-                         [](const testing::TestParamInfo<Continuation>& info) {
-                             return testing_support::name_part(info.param.key);
+                         [](const testing::TestParamInfo<Continuation>& named) {
+                             return testing_support::name_part(named.param.key);
                          });
 
 // Where the drill waits, and where "*Break*" then appears.
@@ -227,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Waits, ConversionsBreak,
                                          // Ctrl+C ends the pause and the program at once, below the message.
                                          BreakCase{"DuringTheMessage", "k0{Enter}{wait 0.5}", 40, 1},
                                          BreakCase{"AtTheQuestion", "k" + answer(deal_order(1)[0]), 34, 1}),
-                         [](const testing::TestParamInfo<BreakCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<BreakCase>& named) {
+                             return std::string(named.param.name);
                          });
 
 // 300 characters: the line keeps 255 of them, from column 35 of row 39 to

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Clocks, RandomSeed,
                          testing::Values(SeedCase{"StartStateAtNoon", 0x050000, 43200.0, 0x58E500},
                                          SeedCase{"LowByteKeptAtHalfPastNoon", 0xABCDEF, 43200.5, 0x58F5EF},
                                          SeedCase{"StartStateAtMidnight", 0x050000, 0.0, 0x000000}),
-                         [](const testing::TestParamInfo<SeedCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SeedCase>& named) { return named.param.name; });
 
 TEST(Random, SameSeedAndLowByteGiveTheSameSequence) {
     RandomGenerator a, b;
@@ -117,7 +117,7 @@ const DealCase kDeals[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Deals, ShuffleDeal, testing::ValuesIn(kDeals),
-                         [](const testing::TestParamInfo<DealCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DealCase>& named) { return named.param.name; });
 
 // The draw times N is a single-precision product, so a draw just below a
 // whole number can round up to it: 11744051 / 2^24 * 10 is 6.99999988 and

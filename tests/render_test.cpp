@@ -136,7 +136,7 @@ TEST_P(RenderGolden, CellMatchesItsHexRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, RenderGolden, testing::ValuesIn(kGoldens),
-                         [](const testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<GoldenCase>& named) { return named.param.name; });
 
 // Every colour goes through the live palette: attribute 1 set to palette
 // value 56 shows the background of a cell dark grey.

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FloodCase{"TypedAheadWhilePausing", FloodHost::Arrival::AllAhead, 0, Busy::Pausing},
                     FloodCase{"BurstsWhileDrawing", FloodHost::Arrival::Bursts, 5000, Busy::Drawing},
                     FloodCase{"BurstsWhilePausing", FloodHost::Arrival::Bursts, 5000, Busy::Pausing}),
-    [](const testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FloodCase>& named) { return std::string(named.param.name); });
 
 // Whole drills under a flood: a long session's keys all typed before the
 // program has drawn its first screen, or arriving in bursts. A key lost or
@@ -241,8 +241,8 @@ void PrintTo(const DrillFloodCase& c, std::ostream* os) { *os << c.name; }
 const auto kDrillFloods = testing::Values(DrillFloodCase{"TypedAhead", FloodHost::Arrival::AllAhead, 0},
                                           DrillFloodCase{"Bursts", FloodHost::Arrival::Bursts, 3000});
 
-const auto kDrillFloodName = [](const testing::TestParamInfo<DrillFloodCase>& info) {
-    return std::string(info.param.name);
+const auto kDrillFloodName = [](const testing::TestParamInfo<DrillFloodCase>& named) {
+    return std::string(named.param.name);
 };
 
 template <typename Program>

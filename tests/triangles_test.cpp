@@ -434,8 +434,8 @@ TEST_P(TrianglesProblem, ThreeWrongEntriesShowTheExpectedEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTen, TrianglesProblem, ::testing::Range(1, 11),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Problem" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& named) {
+                             return "Problem" + std::to_string(named.param);
                          });
 
 // ---------------------------------------------------------------------------
@@ -475,9 +475,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrianglesEntry,
                                            EntryCase{4, "N", false},  // Shift: the small n
                                            EntryCase{4, "no", false}, EntryCase{4, "y", false},
                                            EntryCase{10, "21.1", true}, EntryCase{10, "21.10", false}),
-                         [](const ::testing::TestParamInfo<EntryCase>& info) {
-                             return "Problem" + std::to_string(info.param.problem) + "_" +
-                                    testing_support::name_part(info.param.keys);
+                         [](const ::testing::TestParamInfo<EntryCase>& named) {
+                             return "Problem" + std::to_string(named.param.problem) + "_" +
+                                    testing_support::name_part(named.param.keys);
                          });
 
 // ---------------------------------------------------------------------------
@@ -626,8 +626,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelColourCase{14, 4, 15, "7 4 6 5 8 10 2 9 1 3"},   // right after 7
                       LabelColourCase{10, 4, 15, "3 1 8 5 2 7 9 4 6 10"},   // after 7, then 9
                       LabelColourCase{33, 8, 15, "1 3 7 8 9 2 4 5 10 6"}),  // right after 7
-    [](const ::testing::TestParamInfo<LabelColourCase>& info) {
-        return "Problem" + std::to_string(info.param.problem) + "_Wait" + std::to_string(info.param.wait);
+    [](const ::testing::TestParamInfo<LabelColourCase>& named) {
+        return "Problem" + std::to_string(named.param.problem) + "_Wait" + std::to_string(named.param.wait);
     });
 
 TEST(TrianglesLabelColour, AfterThePlateInTheSecondShuffle) {
@@ -673,8 +673,8 @@ INSTANTIATE_TEST_SUITE_P(Waits, TrianglesBreak,
                              BreakCase{"WhileTyping", "{Shift}3", 18, 64},
                              BreakCase{"DuringTheMessage", "{Shift}x{Enter}{wait 0.5}", 21, 1},
                              BreakCase{"AtTheQuestion", "{Shift}37{Enter}", 23, 52}),
-                         [](const ::testing::TestParamInfo<BreakCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<BreakCase>& named) {
+                             return std::string(named.param.name);
                          });
 
 // 300 characters: the line keeps 255 of them, from column 63 of row 18 to

@@ -144,7 +144,7 @@ TEST_P(AlgebraProblemFlow, RightAnswerAtThirdAttemptWritesTheSolutionOnRowTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllProblems, AlgebraProblemFlow, ::testing::Range(1, 21),
-                         [](const auto& info) { return "Problem" + std::to_string(info.param); });
+                         [](const auto& named) { return "Problem" + std::to_string(named.param); });
 
 // Terms that look right but are not what must be typed.
 struct NearMiss {
@@ -170,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, AlgebraNearMiss,
                                            NearMiss{5, "2Y"},     // even a leading plus
                                            NearMiss{2, "+a"},     // no case folding
                                            NearMiss{4, "+6YX"}),  // the letters' order counts
-                         [](const ::testing::TestParamInfo<NearMiss>& info) {
-                             return "Problem" + std::to_string(info.param.problem) + "_" +
-                                    testing_support::name_part(info.param.typed);
+                         [](const ::testing::TestParamInfo<NearMiss>& named) {
+                             return "Problem" + std::to_string(named.param.problem) + "_" +
+                                    testing_support::name_part(named.param.typed);
                          });
 
 // A key pressed while the message shows ends the pause and is the first

@@ -99,8 +99,8 @@ TEST_P(AlgebraInstructionKey, OnlyLeavesTheInstructions) {
 }
 
 // The key as the case's name: "Enter", "Esc", "Blank".
-std::string key_name(const ::testing::TestParamInfo<const char*>& info) {
-    return testing_support::name_part(info.param);
+std::string key_name(const ::testing::TestParamInfo<const char*>& named) {
+    return testing_support::name_part(named.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AlgebraInstructionKey, ::testing::Values("n", "{Enter}", "7", "{Esc}"),

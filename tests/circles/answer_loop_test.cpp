@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{Section::Circumference, 8, "16.0000001", true},
         EntryCase{Section::ArcLength, 2, "10.44000005", true},
         EntryCase{Section::ArcLength, 2, "10.4400001", false}),
-    [](const ::testing::TestParamInfo<EntryCase>& info) {
-        const EntryCase& c = info.param;
+    [](const ::testing::TestParamInfo<EntryCase>& named) {
+        const EntryCase& c = named.param;
         return section_name(c.section) + std::to_string(c.problem) + "_" +
                testing_support::name_part(c.typed) + (c.right ? "_Right" : "_Wrong");
     });
@@ -160,8 +160,8 @@ TEST_P(CirclesFailures, KeyDuringTheLastPauseIsTheContinuationKey) {
 
 INSTANTIATE_TEST_SUITE_P(EachSection, CirclesFailures,
                          ::testing::Values(Section::Propositions, Section::Circumference, Section::ArcLength),
-                         [](const ::testing::TestParamInfo<Section>& info) {
-                             return std::string(section_name(info.param));
+                         [](const ::testing::TestParamInfo<Section>& named) {
+                             return std::string(section_name(named.param));
                          });
 
 TEST(CirclesRefusedEntry, IsAskedForAgainAndCountsAsNoAttempt) {

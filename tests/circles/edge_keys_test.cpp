@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"ArcLengthFailurePause", "30{Enter}", 22, 1},
                       BreakCase{"ArcLengthContinuation", "38000{Enter}", 23, 1},
                       BreakCase{"NextProblemEntry", "38000{Enter}y", 20, 53}),
-    [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BreakCase>& named) { return std::string(named.param.name); });
 
 TEST(CirclesEdgeKeys, FirstProblemOfEachSectionIsEight) {
     // The break cases above rely on it.

@@ -157,8 +157,8 @@ TEST_P(CirclesContinuation, TheTenthProblemOfAVisitIsTheLastCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSection, CirclesContinuation, ::testing::ValuesIn(kSections),
-                         [](const ::testing::TestParamInfo<Section>& info) {
-                             return std::string(section_name(info.param));
+                         [](const ::testing::TestParamInfo<Section>& named) {
+                             return std::string(section_name(named.param));
                          });
 
 // ---------------------------------------------------------------------------
@@ -268,8 +268,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CirclesBorrowedColour,
                              // or the circle of the problem before.
                              BorrowedColour{Section::ArcLength, 1, 0, 320, 230, 15},
                              BorrowedColour{Section::ArcLength, 1, 8, 336, 222, 15}),
-                         [](const ::testing::TestParamInfo<BorrowedColour>& info) {
-                             const BorrowedColour& c = info.param;
+                         [](const ::testing::TestParamInfo<BorrowedColour>& named) {
+                             const BorrowedColour& c = named.param;
                              return section_name(c.section) + std::to_string(c.problem) +
                                     (c.previous == 0 ? "First" : "After" + std::to_string(c.previous));
                          });

@@ -154,9 +154,9 @@ TEST_P(CirclesProblem, TextsStandInTheirCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThirty, CirclesProblem, ::testing::ValuesIn(all_cases()),
-                         [](const ::testing::TestParamInfo<ProblemCase>& info) {
-                             return std::string(section_name(info.param.section)) + "Problem" +
-                                    std::to_string(info.param.problem) + stage_name(info.param.stage);
+                         [](const ::testing::TestParamInfo<ProblemCase>& named) {
+                             return std::string(section_name(named.param.section)) + "Problem" +
+                                    std::to_string(named.param.problem) + stage_name(named.param.stage);
                          });
 
 }  // namespace

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BreakCase{"WordEntry", "3{wait 2}{Enter}", 12, 40},
                     BreakCase{"AtTheQuestion",
                               "3{wait 2}{Enter}{Enter}{wait 2}{Enter}{wait 2}{Enter}{wait 2}", 23, 53}),
-    [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BreakCase>& named) { return std::string(named.param.name); });
 
 // 300 characters typed at step 1: the line keeps 255 of them, running on
 // over rows 16 to 19 without scrolling the screen; it is one wrong attempt.

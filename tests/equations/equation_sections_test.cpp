@@ -232,6 +232,6 @@ TEST_P(EquationSection, ThreeWrongCommandsShowTheStoredStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, EquationSection, testing::ValuesIn(kSections),
-                         [](const testing::TestParamInfo<SectionCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SectionCase>& named) { return named.param.name; });
 
 }  // namespace

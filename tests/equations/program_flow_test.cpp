@@ -89,8 +89,8 @@ TEST_P(CommandScreen, ListsTheEightCommandsAboveTheProblem) {
 INSTANTIATE_TEST_SUITE_P(Sections, CommandScreen,
                          testing::Values(CommandScreenCase{1, " = COMBINE LIKE TERMS"},
                                          CommandScreenCase{2, " = COMBINE UNKNOWN TERMS"}),
-                         [](const testing::TestParamInfo<CommandScreenCase>& info) {
-                             return std::string(info.param.selection == 1 ? "Number" : "Literal");
+                         [](const testing::TestParamInfo<CommandScreenCase>& named) {
+                             return std::string(named.param.selection == 1 ? "Number" : "Literal");
                          });
 
 TEST(EquationsMenu, ExponentHelpComesBeforeTheLiteralAndWordSections) {

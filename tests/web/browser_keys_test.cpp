@@ -49,11 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{"\xC2\xB0", kShift, 248}, CharacterCase{"\xC2\xA0", kNone, 255},
                       // Ctrl and Alt combinations keep their letter: Ctrl+C is the break.
                       CharacterCase{"c", kCtrl, 'c'}, CharacterCase{"x", kAlt, 'x'}),
-    [](const ::testing::TestParamInfo<CharacterCase>& info) {
-        const BrowserModifiers& m = info.param.modifiers;
+    [](const ::testing::TestParamInfo<CharacterCase>& named) {
+        const BrowserModifiers& m = named.param.modifiers;
         const std::string held = m.shift ? "Shift" : m.ctrl ? "Ctrl" : m.alt ? "Alt" : "Plain";
-        return held + "_" + testing_support::name_part(info.param.key) + "_Gives" +
-               std::to_string(info.param.character);
+        return held + "_" + testing_support::name_part(named.param.key) + "_Gives" +
+               std::to_string(named.param.character);
     });
 
 TEST(BrowserKeys, NamedKeysAndTheirControlCombinations) {

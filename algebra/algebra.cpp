@@ -4,27 +4,23 @@
 
 #include <string>
 
+#include "algebra/colours.h"
 #include "algebra/problem_screen.h"
 #include "algebra/problems.h"
+#include "console/characters.h"
+#include "console/text_at.h"
+#include "console/yes_no.h"
 
 namespace algebra {
 
 using console::Console;
 using console::LineEnd;
+using console::print_at;
 
 namespace {
 
 const std::string kBlankMark = "?";
-const std::string kSuperscriptTwo(1, static_cast<char>(253));
-constexpr char kDoubleLine = static_cast<char>(205);
-
-// Attributes under the program's palette.
-constexpr int kBackground = 0;
-constexpr int kWhite = 1;
-constexpr int kBrightRed = 3;
-constexpr int kBrightGreen = 4;
-constexpr int kLightGrey = 7;
-constexpr int kYellow = 14;
+const std::string kSuperscriptTwo(1, console::kSuperscriptTwo);
 
 void start_up(Console& console) {
     console.set_text_size(80, 25);
@@ -37,22 +33,17 @@ void start_up(Console& console) {
     console.set_palette(4, 18);  // bright green
 }
 
-void print_at(Console& console, int row, int column, int attribute, const std::string& text,
-              LineEnd lineEnd = LineEnd::Yes) {
-    console.locate(row, column);
-    console.set_color(attribute, kBackground);
-    console.print_text(text, lineEnd);
-}
-
+// Text at the cursor in an attribute on the background already set.
 void print_here(Console& console, int attribute, const std::string& text, LineEnd lineEnd = LineEnd::No) {
-    console.set_color(attribute, kBackground);
+    console.set_color(attribute);
     console.print_text(text, lineEnd);
 }
 
 // Shown once per run; the key that leaves it is read and dropped.
 void show_instructions(Console& console) {
+    console.set_background(kBackground);
     print_at(console, 2, 26, kWhite, "COMBINED ALGEBRAIC OPERATIONS");
-    print_at(console, 3, 24, kWhite, std::string(33, kDoubleLine));
+    print_at(console, 3, 24, kWhite, console::repeated(console::kDoubleLine, 33));
     print_at(console, 5, 10, kWhite, "FOR THE FOLLOWING PROBLEM SET :");
 
     print_at(console, 7, 11, kWhite, "1) ", LineEnd::No);
@@ -75,13 +66,12 @@ void show_instructions(Console& console) {
     console.clear_screen();
 }
 
-// True when the student wants another problem: anything but a capital "N".
+// The question stands on a double rule across row 23; true when the student
+// wants another problem.
 bool another_problem(Console& console) {
-    print_at(console, 23, 20, kBrightRed, std::string(42, kDoubleLine));
-    print_at(console, 23, 30, kWhite, " ANOTHER PROBLEM (Y/N) ", LineEnd::No);
-    const std::string key = console.read_key();
-    console.print_text(key, LineEnd::Yes);
-    return key != "N";
+    console.set_background(kBackground);
+    print_at(console, 23, 20, kBrightRed, console::repeated(console::kDoubleLine, 42));
+    return console::ask_yes_no(console, 23, 30, kWhite, " ANOTHER PROBLEM (Y/N) ");
 }
 
 }  // namespace
@@ -95,8 +85,8 @@ void run_algebra(Console& console) {
         // Each pass deals all twenty once, in a fresh order.
         console.seed_random(console.clock_seconds());
         console.shuffle_deck(deck);
-        for (int problemPosition = 1; problemPosition <= kProblemCount; ++problemPosition) {
-            present_problem(console, algebra_problem(deck.entry(problemPosition)));
+        for (int dealPosition = 1; dealPosition <= kProblemCount; ++dealPosition) {
+            present_problem(console, algebra_problem(deck.entry(dealPosition)));
             if (!another_problem(console)) {
                 console.clear_screen();
                 console.reset_palette();

@@ -2,10 +2,15 @@
 // solution line written out below.
 #include "algebra/problem_screen.h"
 
+#include "algebra/colours.h"
+#include "console/characters.h"
+#include "console/text_at.h"
+
 namespace algebra {
 
 using console::Console;
 using console::LineEnd;
+using console::print_at;
 
 namespace {
 
@@ -19,35 +24,15 @@ constexpr int kSolutionRowRight = 10;
 constexpr int kSolutionRowShown = 12;  // below the term shown after three misses
 
 constexpr char kBlankMark = '?';
-constexpr char kFullBlock = static_cast<char>(219);
 
-// Attributes under the program's palette.
-constexpr int kBackground = 0;
-constexpr int kWhite = 1;
-constexpr int kBrightRed = 3;
-constexpr int kBrightGreen = 4;
-constexpr int kDarkGrey = 8;
-constexpr int kYellow = 14;
-
-std::string blocks(int count) { return std::string(static_cast<std::size_t>(count), kFullBlock); }
-
-// numerator / 2 to the nearest integer, halves to the even neighbour.
-int half_rounded_to_even(int numerator) {
-    const int down = numerator >= 0 ? numerator / 2 : -((1 - numerator) / 2);
-    if (numerator % 2 == 0) return down;
-    return down % 2 == 0 ? down : down + 1;
-}
-
-// Centred on the 80 columns.
-int centred_column(std::size_t length) { return half_rounded_to_even(80 - static_cast<int>(length)); }
+std::string blocks(int count) { return console::repeated(console::kFullBlock, count); }
 
 void draw_problem_line(Console& console, const AlgebraProblem& problem) {
     console.draw_panel(2, 5, 4, 75, kWhite, kDarkGrey);
     // The line sits a little left of centre, leaving room for the form.
-    const int column = half_rounded_to_even(80 - static_cast<int>(problem.expression.size()) - 8);
+    const int column = console::centred_column(problem.expression.size() + 8);
     console.set_color(kBrightRed, kWhite);
-    console.locate(3, column);
-    console.print_text(problem.expression);
+    print_at(console, 3, column, problem.expression, LineEnd::No);
     const std::string blank(1, kBlankMark);
     switch (problem.form) {
         case BlankForm::BlankThenFirst:
@@ -71,8 +56,7 @@ void draw_problem_line(Console& console, const AlgebraProblem& problem) {
 
 void draw_answer_prompt(Console& console) {
     console.set_color(kYellow, kBackground);
-    console.locate(kAnswerRow, 26);
-    console.print_text("TYPE IN ");
+    print_at(console, kAnswerRow, 26, "TYPE IN ", LineEnd::No);
     console.set_color(kBrightGreen);
     console.print_text(std::string(1, kBlankMark));
     console.set_color(kYellow);
@@ -85,14 +69,11 @@ void draw_answer_prompt(Console& console) {
 // The refill covers seven cells from the typing column, one past the bar.
 void show_try_again(Console& console) {
     console.set_color(kBrightGreen, kBackground);
-    console.locate(kMessageRow, kMessageColumn);
-    console.print_text("INCORRECT , TRY AGAIN", LineEnd::Yes);
+    print_at(console, kMessageRow, kMessageColumn, "INCORRECT , TRY AGAIN");
     console.pause(kPauseSeconds);
     console.set_color(kWhite, kBackground);
-    console.locate(kAnswerRow, kAnswerColumn);
-    console.print_text(blocks(7), LineEnd::Yes);
-    console.locate(kMessageRow, kMessageColumn);
-    console.print_text(std::string(40, ' '));
+    print_at(console, kAnswerRow, kAnswerColumn, blocks(7));
+    print_at(console, kMessageRow, kMessageColumn, std::string(40, ' '), LineEnd::No);
 }
 
 }  // namespace
@@ -134,15 +115,11 @@ void present_problem(Console& console, const AlgebraProblem& problem) {
 
     console.set_color(kWhite, kBackground);
     if (!answered) {
-        console.locate(kMessageRow, 38);
-        console.set_color(kBrightGreen);
-        console.print_text(std::string(1, kBlankMark));
+        print_at(console, kMessageRow, 38, kBrightGreen, std::string(1, kBlankMark), LineEnd::No);
         console.set_color(kWhite);
         console.print_text(" = " + std::string(problem.answer), LineEnd::Yes);
     }
-    const std::string line = solution_line(problem);
-    console.locate(solutionRow, centred_column(line.size()));
-    console.print_text(line, LineEnd::Yes);
+    console::print_centred(console, solutionRow, solution_line(problem));
 }
 
 }  // namespace algebra

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "console/console.h"
+#include "console/figure.h"
 #include "hosts/script/scripted_host.h"
 
 #ifdef DRILLS_HAVE_TRIANGLES
@@ -43,7 +44,7 @@ void BM_TrianglesFigure(benchmark::State& state) {
     const auto& figure = triangles::triangle_problem(static_cast<int>(state.range(0))).figure;
     for (auto _ : state) {
         reset_pen(canvas.console);
-        triangles::draw_figure(canvas.console, canvas.state, figure);
+        console::draw_figure(canvas.console, figure, canvas.state.labelColour);
         benchmark::ClobberMemory();
     }
     state.counters["steps"] = static_cast<double>(figure.size());
@@ -56,7 +57,8 @@ void BM_TrianglesEveryFigure(benchmark::State& state) {
     for (auto _ : state) {
         for (int number = 1; number <= triangles::kProblemCount; ++number) {
             reset_pen(canvas.console);
-            triangles::draw_figure(canvas.console, canvas.state, triangles::triangle_problem(number).figure);
+            console::draw_figure(canvas.console, triangles::triangle_problem(number).figure,
+                                 canvas.state.labelColour);
         }
         benchmark::ClobberMemory();
     }
@@ -85,6 +87,7 @@ struct CirclesCanvas {
     }
     hosts::ScriptedHost host;
     console::Console console;
+    int labelColour = circles::kLabelAttribute;
 };
 
 using CircleTable = const circles::CircleProblem& (*)(int);
@@ -99,7 +102,7 @@ void BM_CirclesFigure(benchmark::State& state) {
     const circles::Figure& figure = kCircleSections[section](static_cast<int>(state.range(1))).figure;
     for (auto _ : state) {
         reset_pen(canvas.console);
-        circles::draw_figure(canvas.console, figure);
+        console::draw_figure(canvas.console, figure, canvas.labelColour);
         benchmark::ClobberMemory();
     }
     state.counters["steps"] = static_cast<double>(figure.size());
@@ -117,7 +120,7 @@ void BM_CirclesEveryFigure(benchmark::State& state) {
         for (const CircleTable table : kCircleSections) {
             for (int number = 1; number <= circles::kProblemsPerSection; ++number) {
                 reset_pen(canvas.console);
-                circles::draw_figure(canvas.console, table(number).figure);
+                console::draw_figure(canvas.console, table(number).figure, canvas.labelColour);
             }
         }
         benchmark::ClobberMemory();

@@ -3,15 +3,18 @@
 // (320,230) and states itself in rows 13-14.
 #include "circles/principles.h"
 #include "circles/sections.h"
+#include "console/characters.h"
+#include "console/figure.h"
+#include "console/text_at.h"
 
 namespace circles {
 
 using console::Console;
+using console::print_at;
 
 namespace {
 
 constexpr SectionLayout kLayout{20, 30, 53, 21, 23};
-constexpr char kMarker = 16;  // ►
 
 // The first two rows are placed; each later row follows the line end of the
 // row before and is indented by tabbing.
@@ -33,12 +36,12 @@ void start_arc_length(Console& console, DrillState&) { print_principle_list(cons
 
 void next_arc_problem(Console& console, DrillState& state) {
     state.layout = kLayout;
-    state.current = arc_problem(state.deck.entry(state.deckPosition));
+    state.current = arc_problem(state.deck.entry(state.dealPosition));
     const CircleProblem& problem = state.current;
-    draw_figure(console, problem.figure);
+    console::draw_figure(console, problem.figure, state.labelColour);
     print_at(console, 13, 4, 14, problem.statementLines[0]);
     print_at(console, 14, 4, 14, problem.statementLines[1]);
-    for (const int row : problem.markerRows) print_at(console, row, 3, 14, std::string_view(&kMarker, 1));
+    for (const int row : problem.markerRows) print_at(console, row, 3, 14, std::string_view(&console::kPointer, 1));
     console.draw_circle(320, 230, 40, 15);
 }
 

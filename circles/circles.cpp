@@ -6,11 +6,14 @@
 
 #include "circles/drill.h"
 #include "circles/sections.h"
+#include "console/characters.h"
 #include "console/number_parse.h"
+#include "console/text_at.h"
 
 namespace circles {
 
 using console::Console;
+using console::print_at;
 
 namespace {
 
@@ -24,7 +27,7 @@ void start_up(Console& console) {
 }
 
 void print_menu(Console& console) {
-    const std::string doubleLine(25, kDoubleLine);
+    const std::string doubleLine = console::repeated(console::kDoubleLine, 25);
     print_at(console, 3, 30, 15, "GEOMETRY OF CIRCLES");
     print_at(console, 2, 27, 15, doubleLine);
     print_at(console, 4, 27, 15, doubleLine);
@@ -55,7 +58,7 @@ int read_selection(Console& console) {
 void show_menu(Console& console, DrillState& state) {
     console.seed_random(console.clock_seconds());
     console.shuffle_deck(state.deck);
-    state.deckPosition = 1;
+    state.dealPosition = 1;
     print_menu(console);
     state.menuSelection = read_selection(console);
     console.clear_screen();

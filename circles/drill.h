@@ -1,8 +1,6 @@
-// What the drill keeps for the whole run, and the pieces its menu, sections
-// and answer loop share.
+// What the drill keeps for the whole run, and the answer loop its sections
+// hand their problems to.
 #pragma once
-
-#include <string_view>
 
 #include "circles/problems.h"
 #include "console/console.h"
@@ -31,11 +29,13 @@ struct DrillState {
     // One deck serves whichever section is chosen; it is shuffled again at
     // every visit to the menu.
     console::Deck deck{kProblemsPerSection};
-    int deckPosition = 1;  // card of the next problem; 11 once all are used
+    int dealPosition = 1;  // card of the next problem; 11 once all are used
     SectionLayout layout;
     // A working copy of the problem on the screen, emptied once it is
     // settled (the marker rows stay until the markers are erased).
     CircleProblem current;
+    // The figures' pixel labels bring no colour, so this stays as it starts.
+    int labelColour = kLabelAttribute;
 };
 
 enum class AfterProblem { NextProblem, Menu };
@@ -44,13 +44,5 @@ enum class AfterProblem { NextProblem, Menu };
 // third failure, and reads the continuation key. For the next problem the
 // section's problem area is already cleared; for the menu the whole screen.
 AfterProblem run_answer_loop(console::Console& console, DrillState& state);
-
-// Draws a figure's steps in order.
-void draw_figure(console::Console& console, const Figure& figure);
-
-// Text at a cell in an attribute, followed by a line end.
-void print_at(console::Console& console, int row, int column, int attribute, std::string_view text);
-
-inline constexpr char kDoubleLine = static_cast<char>(205);  // ═
 
 }  // namespace circles

@@ -4,62 +4,22 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-#include "console/graphics.h"
-#include "console/screen.h"
+#include "console/figure.h"
 
 namespace circles {
 
-// Figure steps. The order of a figure's steps matters: a drawing string
-// without a colour command of its own draws in the colour the step before
-// it left.
-
-// A drawing string run from the pen in the drawing colour.
-struct DrawString {
-    std::string_view commands;
-};
-
-// A circle, or the arc between two angles; the screen's own aspect unless
-// one is given.
-struct Circle {
-    console::Point centre;
-    float radius;
-    int attribute;
-    std::optional<console::Arc> arc;
-    std::optional<float> aspect;
-};
-
-// A styled line, or the outline of the box spanned by the two points.
-struct Line {
-    console::Point from;
-    console::Point to;
-    int attribute;
-    std::uint16_t styleMask = console::kSolidMask;
-    console::LineForm form = console::LineForm::Line;
-};
-
-// A label from the 8x8 font with its top-left pixel at `at`, always in
+// Figure steps, drawn in the order a figure lists them. The drill's pixel
+// labels bring no colour of their own, so all of them come out in
 // kLabelAttribute.
-struct PixelLabel {
-    console::Point at;
-    std::string_view text;
-};
-
-// Text printed at a text cell, followed by a line end.
-struct TextLabel {
-    int row;
-    int column;
-    int attribute;
-    std::string_view text;
-};
-
-using FigureStep = std::variant<DrawString, Circle, Line, PixelLabel, TextLabel>;
-using Figure = std::vector<FigureStep>;
+using console::Circle;
+using console::DrawString;
+using console::Figure;
+using console::Line;
+using console::PixelLabel;
+using console::TextLabel;
 
 constexpr int kLabelAttribute = 14;
 

@@ -5,11 +5,15 @@
 
 #include "circles/principles.h"
 #include "circles/sections.h"
+#include "console/characters.h"
+#include "console/figure.h"
+#include "console/text_at.h"
 
 namespace circles {
 
 using console::Arc;
 using console::Console;
+using console::print_at;
 
 namespace {
 
@@ -39,7 +43,7 @@ const Figure& intro_figure() {
 }
 
 void print_hint_heading(Console& console) {
-    const std::string rule(9, kDoubleLine);
+    const std::string rule = console::repeated(console::kDoubleLine, 9);
     console.locate(17, 8);
     console.set_color(15);
     console.print_text(rule);
@@ -70,13 +74,15 @@ void print_hints(Console& console, const std::array<int, 3>& hints) {
 
 }  // namespace
 
-void start_propositions(Console& console, DrillState&) { draw_figure(console, intro_figure()); }
+void start_propositions(Console& console, DrillState& state) {
+    console::draw_figure(console, intro_figure(), state.labelColour);
+}
 
 void next_proposition(Console& console, DrillState& state) {
     state.layout = kLayout;
-    state.current = proposition_problem(state.deck.entry(state.deckPosition));
+    state.current = proposition_problem(state.deck.entry(state.dealPosition));
     const CircleProblem& problem = state.current;
-    draw_figure(console, problem.figure);
+    console::draw_figure(console, problem.figure, state.labelColour);
     console.set_color(15);
     console.draw_circle(320, 165, 41, 15);
     for (int line = 0; line < 3; ++line) print_at(console, 7 + line, 3, 15, problem.statementLines[line]);

@@ -19,9 +19,10 @@ void next_circumference(console::Console& console, DrillState& state);
 void start_arc_length(console::Console& console, DrillState& state);
 void next_arc_problem(console::Console& console, DrillState& state);
 
-// Row 15 holds the formula line centred, and the result text right behind it.
+// Row 15 holds the formula line centred, and the result text right behind it:
+// at the column nearest to length + (80 - length) / 2, which is not always
+// the centred column plus the length, since each is rounded to even alone.
 constexpr int kFormulaRow = 15;
-int formula_column(std::string_view formulaLine);
 int result_column(std::string_view formulaLine);
 
 }  // namespace circles

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "console/text_at.h"
 #include "conversions/colours.h"
-#include "conversions/print_at.h"
 
 namespace conversions {
 
 using console::Console;
 using console::LineEnd;
+using console::print_at;
 
 namespace {
 

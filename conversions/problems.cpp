@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "console/characters.h"
+
 namespace conversions {
 
 namespace {
 
 // `count` single-line bar characters.
-std::string rule(int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(196)); }
+std::string rule(int count) { return console::repeated(console::kSingleLine, count); }
 
 const std::array<ConversionProblem, kProblemCount>& problems() {
     // clang-format off

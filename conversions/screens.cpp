@@ -5,21 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "console/characters.h"
+#include "console/text_at.h"
 #include "conversions/colours.h"
-#include "conversions/print_at.h"
 
 namespace conversions {
 
 using console::Console;
 using console::LineEnd;
+using console::print_at;
 
 namespace {
 
-std::string rule(int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(196)); }
-
 // A fraction bar written from (row, column) with " X " straight after it.
 void print_times_bar(Console& console, int row, int column, int length) {
-    print_at(console, row, column, rule(length), LineEnd::No);
+    print_at(console, row, column, console::repeated(console::kSingleLine, length), LineEnd::No);
     console.print_text(" X ", LineEnd::Yes);
 }
 

@@ -4,25 +4,22 @@
 
 #include <string>
 
+#include "console/characters.h"
 #include "console/number_parse.h"
-#include "equations/screen_text.h"
+#include "console/text_at.h"
+#include "console/yes_no.h"
+#include "equations/problems.h"
 #include "equations/sections.h"
 
 namespace equations {
 
 using console::Console;
+using console::kDoubleLine;
 using console::LineEnd;
+using console::print_at;
+using console::repeated;
 
 namespace {
-
-constexpr int kDeckSize = 15;
-
-void print_at(Console& console, int row, int column, int attribute, const std::string& text,
-              LineEnd lineEnd = LineEnd::Yes) {
-    console.locate(row, column);
-    console.set_color(attribute);
-    console.print_text(text, lineEnd);
-}
 
 void start_up(Console& console) {
     console.set_text_size(80, 25);
@@ -55,39 +52,26 @@ int read_selection(Console& console) {
 }
 
 void show_exponent_help(Console& console) {
-    console.set_color(1, 0);
-    console.locate(2, 3);
-    console.print_text("WHEN TYPING IN UNKNOWNS RAISED TO A POWER, ENTER BASE FOLLOWED BY EXPONENT",
-                       LineEnd::Yes);
-    console.locate(4, 33);
-    console.print_text(std::string("X") + kSuperscriptTwo + "  BECOMES X2", LineEnd::Yes);
-    console.set_color(3, 0);
-    console.locate(6, 30);
-    console.print_text("PRESS ANY KEY TO CONTINUE", LineEnd::Yes);
+    console.set_background(0);
+    print_at(console, 2, 3, 1, "WHEN TYPING IN UNKNOWNS RAISED TO A POWER, ENTER BASE FOLLOWED BY EXPONENT");
+    print_at(console, 4, 33, std::string("X") + console::kSuperscriptTwo + "  BECOMES X2");
+    print_at(console, 6, 30, 3, "PRESS ANY KEY TO CONTINUE");
     console.read_key();
     console.clear_screen();
 }
 
-// True when the student asks for another problem.
+// The question stands on a double rule across row 23; true when the student
+// asks for another problem.
 bool another_problem(Console& console) {
-    console.set_color(3, 0);
-    console.locate(23, 20);
-    console.print_text(repeated(kDoubleLine, 42), LineEnd::Yes);
-    console.set_color(1);
-    console.locate(23, 30);
-    console.print_text(" ANOTHER PROBLEM (Y/N) ");
-    const std::string key = console.read_key();
-    console.print_text(key, LineEnd::Yes);
-    return key != "N";
+    console.set_background(0);
+    print_at(console, 23, 20, 3, repeated(kDoubleLine, 42));
+    return console::ask_yes_no(console, 23, 30, 1, " ANOTHER PROBLEM (Y/N) ");
 }
 
-// Rows 10-23 below the command list; column 80 is left as it is.
+// Rows 10-23 below the command list.
 void clear_lower_area(Console& console) {
     console.set_background(0);
-    for (int row = 10; row <= 23; ++row) {
-        console.locate(row, 1);
-        console.print_text(std::string(79, ' '), LineEnd::Yes);
-    }
+    console::clear_rows(console, 10, 23);
 }
 
 // Deals the section's problems from the deck until the student says "N" or
@@ -95,14 +79,14 @@ void clear_lower_area(Console& console) {
 // problem is shown straight from its constant record, so nothing of the one
 // before has to be emptied first.
 void run_section(Console& console, Section section, const console::Deck& deck) {
-    for (int position = 1;; ++position) {
-        const int problem = deck.entry(position);
+    for (int dealPosition = 1;; ++dealPosition) {
+        const int problem = deck.entry(dealPosition);
         if (section == Section::Word) {
             solve_word_problem(console, problem);
         } else {
             solve_equation(console, section, problem);
         }
-        if (!another_problem(console) || position + 1 > kDeckSize) {
+        if (!another_problem(console) || dealPosition + 1 > kProblemCount) {
             console.clear_screen();
             return;
         }
@@ -118,7 +102,7 @@ void run_section(Console& console, Section section, const console::Deck& deck) {
 
 void run_equations(Console& console) {
     start_up(console);
-    console::Deck deck(kDeckSize);
+    console::Deck deck(kProblemCount);
     for (;;) {
         console.seed_random(console.clock_seconds());
         console.shuffle_deck(deck);

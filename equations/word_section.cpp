@@ -2,14 +2,19 @@
 // with one term written "?", and three attempts at typing that term.
 #include <string>
 
+#include "console/characters.h"
+#include "console/text_at.h"
+#include "equations/messages.h"
 #include "equations/problems.h"
-#include "equations/screen_text.h"
 #include "equations/sections.h"
 
 namespace equations {
 
 using console::Console;
+using console::kFullBlock;
 using console::LineEnd;
+using console::print_at;
+using console::repeated;
 
 namespace {
 
@@ -19,20 +24,14 @@ constexpr int kMessageRow = 14;
 
 void draw_problem(Console& console, const WordProblem& problem) {
     console.set_color(14, 0);
-    console.locate(2, 15);
-    console.print_text("EXPRESS EACH OF THE FOLLOWING WORD PROBLEMS AS EQUATIONS", LineEnd::Yes);
-    console.locate(9, centred_column(problem.equationTemplate.size()));
-    console.print_text(problem.equationTemplate, LineEnd::Yes);
-    console.set_color(3);
-    console.locate(kEntryRow, 15);
-    console.print_text("TYPE IN ?, PRESS ENTER  ");
+    print_at(console, 2, 15, "EXPRESS EACH OF THE FOLLOWING WORD PROBLEMS AS EQUATIONS");
+    console::print_centred(console, 9, problem.equationTemplate);
+    print_at(console, kEntryRow, 15, 3, "TYPE IN ?, PRESS ENTER  ", LineEnd::No);
     console.set_color(1);
     console.print_text(repeated(kFullBlock, 26), LineEnd::Yes);
     console.set_color(2, 1);
-    console.locate(5, 3);
-    console.print_text(problem.line1, LineEnd::Yes);
-    console.locate(6, 3);
-    console.print_text(problem.line2, LineEnd::Yes);
+    print_at(console, 5, 3, problem.line1);
+    print_at(console, 6, 3, problem.line2);
 }
 
 }  // namespace
@@ -51,18 +50,15 @@ void solve_word_problem(Console& console, int problemNumber) {
         if (console.input_text("") == problem.answer) return;
 
         console.set_color(14, 0);
-        console.locate(kMessageRow, messageColumn);
-        console.print_text(kFailureMessages[attempt - 1], LineEnd::Yes);
+        print_at(console, kMessageRow, messageColumn, kFailureMessages[attempt - 1]);
         console.set_color(1);
         console.pause(1);
-        console.locate(kEntryRow, kEntryColumn);
-        console.print_text(repeated(kFullBlock, 23), LineEnd::Yes);
+        print_at(console, kEntryRow, kEntryColumn, repeated(kFullBlock, 23));
         console.locate(kMessageRow, messageColumn);
         console.print_spaces(20);
     }
     console.set_color(2, 1);
-    console.locate(kEntryRow, kEntryColumn);
-    console.print_text("? = " + std::string(problem.answer), LineEnd::Yes);
+    print_at(console, kEntryRow, kEntryColumn, "? = " + std::string(problem.answer));
 }
 
 }  // namespace equations

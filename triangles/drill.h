@@ -7,22 +7,13 @@
 
 namespace triangles {
 
-constexpr int kDeckSize = 10;
-
 struct DrillState {
-    console::Deck deck{kDeckSize};
+    console::Deck deck{kProblemCount};
     int dealPosition = 1;  // deck entry to present next, 1-10 (11 for a moment)
     // Colour of the next pixel label; a label either sets it or uses the one
     // the previous label left, across problems and screens alike.
     int labelColour = 14;
 };
-
-// Draws a pixel label in the labelColour, setting it first when the label
-// brings a colour of its own.
-void draw_label(console::Console& console, DrillState& state, const PixelLabel& label);
-
-// Draws a figure's steps in order.
-void draw_figure(console::Console& console, DrillState& state, const std::vector<FigureStep>& figure);
 
 // Shown once at start-up; ends on any key, which stays queued.
 void show_introduction(console::Console& console);

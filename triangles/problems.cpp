@@ -33,7 +33,7 @@ const std::array<TriangleProblem, kProblemCount> kProblems = {{
      "AROUND THE OUTER EDGE. FIND THE CENTER TO CENTER DISTANCE, C , BETWEEN BOLTS.",
      {
          Circle{{319, 160}, 50, 15},
-         BoltRing{},
+         CustomStep{draw_bolt_ring},
          DrawString{"C2BM319,160NR50M+40,-24C12M+9,+25"},
          PixelLabel{{370, 145}, "C", 12},
      },
@@ -93,7 +93,7 @@ const std::array<TriangleProblem, kProblemCount> kProblems = {{
          Circle{{295, 140}, 15, 15},
          Circle{{310, 187}, 24, 15},
          DrawString{"C14BM295,140M320,140M310,187M295,140BM318,142C2R60"},
-         TextAt{11, 49, 2, "82\xF8"},
+         TextLabel{11, 49, 2, "82\xF8"},
      },
      "T\xFD = 2\xFD + 5\xFD - (?)COS(82)",
      "20",

@@ -1,17 +1,19 @@
 // The introduction and the laws header at the top of the problem screen.
-#include <string>
-
+#include "console/characters.h"
+#include "console/figure.h"
+#include "console/text_at.h"
 #include "triangles/drill.h"
-#include "triangles/texts.h"
 
 namespace triangles {
 
 using console::Console;
+using console::draw_label;
+using console::kDoubleLine;
 using console::LineEnd;
+using console::print_at;
+using console::repeated;
 
 namespace {
-
-std::string repeated(char c, int count) { return std::string(static_cast<std::size_t>(count), c); }
 
 // The law of cosines, one line per side; code 253 is the superscript two.
 constexpr const char* kCosineLaws[] = {
@@ -22,18 +24,9 @@ constexpr const char* kCosineLaws[] = {
 
 }  // namespace
 
-void draw_label(Console& console, DrillState& state, const PixelLabel& label) {
-    if (label.labelColour) state.labelColour = *label.labelColour;
-    console.draw_pixel_label(label.text, label.at.x, label.at.y, state.labelColour);
-}
-
 void show_introduction(Console& console) {
-    console.set_color(15);
-    console.locate(2, 31);
-    console.print_text("OBLIQUE TRIANGLES", LineEnd::Yes);
-    console.set_color(14);
-    console.locate(3, 29);
-    console.print_text(repeated(kDoubleLine, 21), LineEnd::Yes);
+    print_at(console, 2, 31, 15, "OBLIQUE TRIANGLES");
+    print_at(console, 3, 29, 14, repeated(kDoubleLine, 21));
 
     console.set_color(15);
     console.print_text("", LineEnd::Yes);
@@ -56,9 +49,7 @@ void show_introduction(Console& console) {
         console.print_text(line, LineEnd::Yes);
     }
 
-    console.set_color(12);
-    console.locate(18, 27);
-    console.print_text("TO CONTINUE, PRESS ANY KEY", LineEnd::Yes);
+    print_at(console, 18, 27, 12, "TO CONTINUE, PRESS ANY KEY");
     // The key that ends the wait stays queued: it is the first key typed
     // into the first answer.
     console.pause(0);
@@ -68,34 +59,26 @@ void show_introduction(Console& console) {
 
 void draw_laws_header(Console& console, DrillState& state) {
     console.draw("C15BM285,10NM-45,+30M+75,+30L120");
-    draw_label(console, state, {{255, 32}, "A        B", 14});
-    draw_label(console, state, {{280, 15}, "C", {}});
-    draw_label(console, state, {{249, 20}, "b         a", 12});
-    draw_label(console, state, {{288, 41}, "c", {}});
+    draw_label(console, {{255, 32}, "A        B", 14}, state.labelColour);
+    draw_label(console, {{280, 15}, "C", {}}, state.labelColour);
+    draw_label(console, {{249, 20}, "b         a", 12}, state.labelColour);
+    draw_label(console, {{288, 41}, "c", {}}, state.labelColour);
 
     // The titles keep the text colour of the moment: white after the
     // introduction, the question's colour on every later header.
-    console.locate(1, 5);
-    console.print_text("LAW OF SINES");
-    console.locate(1, 60);
-    console.print_text("LAW OF COSINES");
-    console.set_color(14);
-    console.locate(2, 3);
-    console.print_text(repeated(kDoubleLine, 16));
-    console.locate(2, 58);
-    console.print_text(repeated(kDoubleLine, 18));
+    print_at(console, 1, 5, "LAW OF SINES", LineEnd::No);
+    print_at(console, 1, 60, "LAW OF COSINES", LineEnd::No);
+    print_at(console, 2, 3, 14, repeated(kDoubleLine, 16), LineEnd::No);
+    print_at(console, 2, 58, repeated(kDoubleLine, 18), LineEnd::No);
 
     // a/SIN(A) = b/SIN(B) = c/SIN(C) as three fractions.
-    draw_label(console, state, {{14, 30}, "a        b        c", 14});
-    draw_label(console, state, {{1, 44}, "SIN(A)   SIN(B)   SIN(C)", {}});
+    draw_label(console, {{14, 30}, "a        b        c", 14}, state.labelColour);
+    draw_label(console, {{1, 44}, "SIN(A)   SIN(B)   SIN(C)", {}}, state.labelColour);
     console.draw("C14BM1,40R42BR30R42BR30R42");
-    draw_label(console, state, {{52, 37}, "=        =", {}});
+    draw_label(console, {{52, 37}, "=        =", {}}, state.labelColour);
 
     int row = 3;
-    for (const char* law : kCosineLaws) {
-        console.locate(row++, 56);
-        console.print_text(law, LineEnd::Yes);
-    }
+    for (const char* law : kCosineLaws) print_at(console, row++, 56, law);
 
     console.seed_random(console.clock_seconds());
     console.shuffle_deck(state.deck);

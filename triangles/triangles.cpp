@@ -2,14 +2,13 @@
 // shuffle, dealing the problems, "ANOTHER PROBLEM (Y/N)" and the end.
 #include "triangles/triangles.h"
 
-#include <string>
-
+#include "console/text_at.h"
+#include "console/yes_no.h"
 #include "triangles/drill.h"
 
 namespace triangles {
 
 using console::Console;
-using console::LineEnd;
 
 namespace {
 
@@ -22,25 +21,6 @@ void start_up(Console& console) {
     console.set_palette(12, 44);
 }
 
-// True unless the student answers with a capital "N"; any other key,
-// a small "n" included, goes on.
-bool another_problem(Console& console) {
-    console.set_color(12);
-    console.locate(23, 30);
-    console.print_text("ANOTHER PROBLEM (Y/N) ");
-    const std::string key = console.read_key();
-    console.print_text(key, LineEnd::Yes);
-    return key != "N";
-}
-
-// Rows 7-23 back to the background; column 80 is left as it is.
-void clear_problem_rows(Console& console) {
-    for (int row = 7; row <= 23; ++row) {
-        console.locate(row, 1);
-        console.print_text(std::string(79, ' '), LineEnd::Yes);
-    }
-}
-
 }  // namespace
 
 void run_triangles(Console& console) {
@@ -50,18 +30,19 @@ void run_triangles(Console& console) {
     draw_laws_header(console, state);
     for (;;) {
         present_problem(console, state, state.deck.entry(state.dealPosition));
-        if (!another_problem(console)) {
+        if (!console::ask_yes_no(console, 23, 30, 12, "ANOTHER PROBLEM (Y/N) ")) {
             console.clear_screen();
             return;
         }
         ++state.dealPosition;
-        if (state.dealPosition > kDeckSize) {
+        if (state.dealPosition > kProblemCount) {
             // The question left text colour 12, so the new header's titles
             // come out in it.
             console.clear_screen();
             draw_laws_header(console, state);
         } else {
-            clear_problem_rows(console);
+            // Rows 7-23 below the laws header.
+            console::clear_rows(console, 7, 23);
         }
     }
 }

@@ -2,6 +2,8 @@
 // its blank, three attempts judged as text, and the worked solution.
 #include <string>
 
+#include "console/figure.h"
+#include "console/text_at.h"
 #include "triangles/drill.h"
 #include "triangles/texts.h"
 
@@ -9,6 +11,8 @@ namespace triangles {
 
 using console::Console;
 using console::LineEnd;
+using console::print_at;
+using console::print_centred;
 
 namespace {
 
@@ -16,23 +20,16 @@ constexpr int kAttempts = 3;
 constexpr int kPromptRow = 18;
 constexpr int kMessageRow = 20;
 
-void print_centred(Console& console, int row, std::string_view text) {
-    console.locate(row, centred_column(static_cast<int>(text.size())));
-    console.print_text(text, LineEnd::Yes);
-}
-
 // Writes the law and the prompt centred together on row 18 and returns the
 // column after them, where the answer's prompt blank goes.
 int show_prompt_line(Console& console, Law law) {
     const std::string_view lawText = law_text(law);
-    const int length = static_cast<int>(lawText.size() + kPromptText.size());
-    const int column = centred_column(length);
-    console.set_color(12);
-    console.locate(kPromptRow, column);
-    console.print_text(lawText);
+    const std::size_t length = lawText.size() + kPromptText.size();
+    const int column = console::centred_column(length);
+    print_at(console, kPromptRow, column, 12, lawText, LineEnd::No);
     console.set_color(14);
     console.print_text(kPromptText, LineEnd::Yes);
-    return column + length;
+    return column + static_cast<int>(length);
 }
 
 // Up to three entries; true when one of them is the expected entry.
@@ -45,9 +42,7 @@ bool read_answers(Console& console, const TriangleProblem& problem, int inputCol
         // Compared as typed: "21.0" or "021" is not "21".
         if (console.input_text(" ") == problem.expectedEntry) return true;
 
-        console.set_color(2);
-        console.locate(kMessageRow, messageColumn);
-        console.print_text(kFailureMessages[static_cast<std::size_t>(attempt - 1)], LineEnd::Yes);
+        print_at(console, kMessageRow, messageColumn, 2, kFailureMessages[static_cast<std::size_t>(attempt - 1)]);
         console.pause(1);
         // Only the prompt blank and the first ten characters are erased; a
         // longer entry leaves its tail until the rows are cleared.
@@ -63,13 +58,10 @@ bool read_answers(Console& console, const TriangleProblem& problem, int inputCol
 
 void present_problem(Console& console, DrillState& state, int number) {
     const TriangleProblem& problem = triangle_problem(number);
-    draw_figure(console, state, problem.figure);
+    console::draw_figure(console, problem.figure, state.labelColour);
 
-    console.set_color(15);
-    console.locate(7, 4);
-    console.print_text(problem.statementLine1, LineEnd::Yes);
-    console.locate(8, 4);
-    console.print_text(problem.statementLine2, LineEnd::Yes);
+    print_at(console, 7, 4, 15, problem.statementLine1);
+    print_at(console, 8, 4, problem.statementLine2);
     print_centred(console, 16, problem.equationLine);
 
     const int inputColumn = show_prompt_line(console, problem.law) + 1;
@@ -78,8 +70,7 @@ void present_problem(Console& console, DrillState& state, int number) {
     console.set_color(12);
     if (!answered) {
         // Where a typed entry would have begun, after the prompt blank.
-        console.locate(kPromptRow, inputColumn + 1);
-        console.print_text(problem.expectedEntry, LineEnd::Yes);
+        print_at(console, kPromptRow, inputColumn + 1, problem.expectedEntry);
     }
     console.set_color(15);
     print_centred(console, kMessageRow, problem.solutionLine);

@@ -4,14 +4,19 @@
 // written beside them are the stored equations.
 #include <string>
 
+#include "console/characters.h"
+#include "console/text_at.h"
+#include "equations/messages.h"
 #include "equations/problems.h"
-#include "equations/screen_text.h"
 #include "equations/sections.h"
 
 namespace equations {
 
 using console::Console;
+using console::kFullBlock;
 using console::LineEnd;
+using console::print_at;
+using console::repeated;
 
 namespace {
 
@@ -57,8 +62,7 @@ void print_header(Console& console, const EquationProblem& problem, std::string_
 
 void print_result(Console& console, int row, int column, std::string_view result) {
     console.set_color(2, 1);
-    console.locate(row, column);
-    console.print_text(result, LineEnd::Yes);
+    print_at(console, row, column, result);
 }
 
 // One step on its row: up to three attempts, then the stored command and
@@ -83,18 +87,15 @@ void solve_step(Console& console, const EquationProblem& problem, int step, int 
             return;
         }
         console.set_color(3, 0);
-        console.locate(row + 1, kMessageColumn);
-        console.print_text(kFailureMessages[attempt - 1], LineEnd::Yes);
+        print_at(console, row + 1, kMessageColumn, kFailureMessages[attempt - 1]);
         console.pause(1);
         console.set_color(1, 0);
-        console.locate(row, kCommandColumn);
-        console.print_text(repeated(kFullBlock, layout.barWidth - 1), LineEnd::Yes);
+        print_at(console, row, kCommandColumn, repeated(kFullBlock, layout.barWidth - 1));
         console.locate(row + 1, kMessageColumn);
         console.print_spaces(30);
     }
     console.set_color(2, 1);
-    console.locate(row, kCommandColumn);
-    console.print_text(expected.command, LineEnd::Yes);
+    print_at(console, row, kCommandColumn, expected.command);
     print_result(console, row, column, expected.result);
 }
 
@@ -102,8 +103,7 @@ void solve(Console& console, const EquationProblem& problem, std::string_view so
            const SolvingLayout& layout) {
     print_header(console, problem, solveFor);
     console.set_color(2, 1);
-    console.locate(11, centred_column(problem.statement.size()));
-    console.print_text(problem.statement, LineEnd::Yes);
+    console::print_centred(console, 11, problem.statement);
     for (int step = 1; step <= problem.stepCount; ++step) {
         solve_step(console, problem, step, kFirstStepRow + step - 1, layout);
     }

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "circles/sections.h"
+#include "console/text_at.h"
+#include "console/yes_no.h"
 
 namespace circles {
 
+using console::clear_rows;
 using console::Console;
 using console::LineEnd;
+using console::print_at;
 
 namespace {
 
@@ -60,14 +64,6 @@ void print_continuation_prompt(Console& console, const DrillState& state, bool r
     }
 }
 
-// Blanks over columns 1-79 of a row; column 80 keeps what it has.
-void clear_rows(Console& console, int first, int last) {
-    for (int row = first; row <= last; ++row) {
-        console.locate(row, 1);
-        console.print_text(std::string(79, ' '), LineEnd::Yes);
-    }
-}
-
 void clear_problem_area(Console& console, DrillState& state) {
     switch (state.menuSelection) {
         case kPropositions:
@@ -107,13 +103,12 @@ AfterProblem run_answer_loop(Console& console, DrillState& state) {
     }
     discard_problem(state);
 
-    // Only the capital N means no; a small n, Y or any other key goes on.
-    if (console.read_key() == "N") {
+    if (console::says_no(console.read_key())) {
         console.clear_screen();
         return AfterProblem::Menu;
     }
-    ++state.deckPosition;
-    if (state.deckPosition > kProblemsPerSection) {
+    ++state.dealPosition;
+    if (state.dealPosition > kProblemsPerSection) {
         console.clear_screen();
         return AfterProblem::Menu;
     }

@@ -41,7 +41,8 @@ void next_arc_problem(Console& console, DrillState& state) {
     console::draw_figure(console, problem.figure, state.labelColour);
     print_at(console, 13, 4, 14, problem.statementLines[0]);
     print_at(console, 14, 4, 14, problem.statementLines[1]);
-    for (const int row : problem.markerRows) print_at(console, row, 3, 14, std::string_view(&console::kPointer, 1));
+    const std::string_view marker(&console::kPointer, 1);
+    for (const int row : problem.markerRows) print_at(console, row, 3, 14, marker);
     console.draw_circle(320, 230, 40, 15);
 }
 

@@ -28,9 +28,9 @@ int centred_column(std::size_t length);
 // unless told otherwise.
 void print_centred(Console& console, int row, std::string_view text, LineEnd lineEnd = LineEnd::Yes);
 
-// Blanks over columns 1-79 of rows first..last in the colours already set;
-// column 80 keeps what it has, since a blank there would scroll from the last
-// row.
+// Blanks over columns 1-79 of rows first..last in the colours already set,
+// each with a line end; column 80 keeps what it has. The line end scrolls the
+// screen on its last rows as any line end does, so the drills clear above them.
 void clear_rows(Console& console, int first, int last);
 
 }  // namespace console

@@ -42,7 +42,8 @@ bool read_answers(Console& console, const TriangleProblem& problem, int inputCol
         // Compared as typed: "21.0" or "021" is not "21".
         if (console.input_text(" ") == problem.expectedEntry) return true;
 
-        print_at(console, kMessageRow, messageColumn, 2, kFailureMessages[static_cast<std::size_t>(attempt - 1)]);
+        print_at(console, kMessageRow, messageColumn, 2,
+                 kFailureMessages[static_cast<std::size_t>(attempt - 1)]);
         console.pause(1);
         // Only the prompt blank and the first ten characters are erased; a
         // longer entry leaves its tail until the rows are cleared.

@@ -5,28 +5,22 @@
 // time.
 #include <benchmark/benchmark.h>
 
-#include "console/console.h"
-#include "console/figure.h"
-#include "hosts/script/scripted_host.h"
-
-#ifdef DRILLS_HAVE_TRIANGLES
-#include "triangles/drill.h"
-#include "triangles/problems.h"
-#endif
-#ifdef DRILLS_HAVE_CIRCLES
 #include "circles/drill.h"
 #include "circles/problems.h"
 #include "circles/sections.h"
-#endif
+#include "console/console.h"
+#include "console/figure.h"
+#include "hosts/script/scripted_host.h"
+#include "triangles/drill.h"
+#include "triangles/problems.h"
 
 namespace {
 
-[[maybe_unused]] void reset_pen(console::Console& console) {
+void reset_pen(console::Console& console) {
     console.screen().pen = console::Screen{}.pen;
     console.screen().drawingColour = console::Screen{}.drawingColour;
 }
 
-#ifdef DRILLS_HAVE_TRIANGLES
 struct TrianglesCanvas {
     TrianglesCanvas() : console(host) {
         console.set_screen_mode(console::ScreenKind::Graphics);
@@ -76,9 +70,7 @@ void BM_TrianglesLawsHeader(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TrianglesLawsHeader)->Unit(benchmark::kMicrosecond);
-#endif
 
-#ifdef DRILLS_HAVE_CIRCLES
 struct CirclesCanvas {
     CirclesCanvas() : console(host) {
         console.set_screen_mode(console::ScreenKind::Graphics);
@@ -147,6 +139,5 @@ void BM_CirclesSectionStart(benchmark::State& state) {
     state.SetLabel(kCircleSectionNames[section]);
 }
 BENCHMARK(BM_CirclesSectionStart)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
-#endif
 
 }  // namespace

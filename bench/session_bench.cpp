@@ -7,38 +7,26 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "bench/session_keys.h"
-#include "console/console.h"
-#include "console/render.h"
-#include "hosts/script/scripted_host.h"
-
-#ifdef DRILLS_HAVE_EQUATIONS
-#include "equations/equations.h"
-#include "equations/problems.h"
-#endif
-#ifdef DRILLS_HAVE_ALGEBRA
 #include "algebra/algebra.h"
 #include "algebra/problems.h"
-#endif
-#ifdef DRILLS_HAVE_CONVERSIONS
-#include "conversions/conversions.h"
-#include "conversions/problems.h"
-#endif
-#ifdef DRILLS_HAVE_TRIANGLES
-#include "triangles/problems.h"
-#include "triangles/triangles.h"
-#endif
-#ifdef DRILLS_HAVE_CIRCLES
-#include <cstdio>
-
+#include "bench/session_keys.h"
 #include "circles/circles.h"
 #include "circles/drill.h"
 #include "circles/problems.h"
-#endif
+#include "console/console.h"
+#include "console/render.h"
+#include "conversions/conversions.h"
+#include "conversions/problems.h"
+#include "equations/equations.h"
+#include "equations/problems.h"
+#include "hosts/script/scripted_host.h"
+#include "triangles/problems.h"
+#include "triangles/triangles.h"
 
 namespace {
 
@@ -100,7 +88,6 @@ void BM_Session(benchmark::State& state, SessionKeys (*build)(), Program program
     state.SetLabel(frames ? "with frames" : "headless");
 }
 
-#ifdef DRILLS_HAVE_EQUATIONS
 // Four number equations, three literal ones and three word problems, each
 // section left with "N"; every step of an equation is a command with three
 // attempts.
@@ -139,9 +126,7 @@ BENCHMARK_CAPTURE(BM_Session, equations, equations_session, equations::run_equat
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-#endif
 
-#ifdef DRILLS_HAVE_ALGEBRA
 SessionKeys algebra_session() {
     SessionKeys keys(true);
     keys.press("x");  // leaves the instruction screen
@@ -157,9 +142,7 @@ BENCHMARK_CAPTURE(BM_Session, algebra, algebra_session, algebra::run_algebra)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-#endif
 
-#ifdef DRILLS_HAVE_CONVERSIONS
 // Caps Lock stays as the keyboard has it (off), so "Y" is typed with Shift.
 SessionKeys conversions_session() {
     SessionKeys keys(false);
@@ -176,9 +159,7 @@ BENCHMARK_CAPTURE(BM_Session, conversions, conversions_session, conversions::run
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-#endif
 
-#ifdef DRILLS_HAVE_TRIANGLES
 // The key that leaves the introduction stays queued and is the first key of
 // the first entry, so the entries follow at once.
 SessionKeys triangles_session() {
@@ -195,9 +176,7 @@ BENCHMARK_CAPTURE(BM_Session, triangles, triangles_session, triangles::run_trian
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-#endif
 
-#ifdef DRILLS_HAVE_CIRCLES
 // Answers are numbers: nine significant digits give back the very
 // single-precision value, and a wrong entry is another number (a text that
 // is no number would only be asked for again).
@@ -245,6 +224,5 @@ BENCHMARK_CAPTURE(BM_Session, circles, circles_session, circles::run_circles)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-#endif
 
 }  // namespace

@@ -16,8 +16,8 @@ allowed.
       the program itself in a pseudo-terminal; only the terminal may be
       opened for writing
 
-Exit 0 when the trace is clean, 1 on a finding, 77 (skipped) when the
-program is not built, strace cannot trace here, or Xvfb is missing.
+Exit 0 when the trace is clean, 1 on a finding, 77 (skipped) when strace
+cannot trace here or Xvfb is missing.
 """
 
 import os
@@ -43,10 +43,18 @@ SESSION_KEYS = {
     "triangles": "ZZ{Enter}ZZ{Enter}ZZ{Enter}y",
     "circles": "1{Enter}ZZ{Enter}ZZ{Enter}ZZ{Enter}y",
 }
+# A drill with no session of its own above gets a few keys into its first
+# screen.
+DEFAULT_SESSION_KEYS = "ZZ{Enter}ZZ{Enter}"
+
+
+def session_keys(program):
+    return SESSION_KEYS.get(program, DEFAULT_SESSION_KEYS)
+
 
 # The same keys as bytes a terminal or window would see (Enter as CR).
 def key_bytes(program):
-    return SESSION_KEYS[program].replace("{Enter}", "\r").encode()
+    return session_keys(program).replace("{Enter}", "\r").encode()
 
 
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND", "O_TMPFILE")
@@ -117,11 +125,8 @@ def report(program, log, found):
 def run_replay(strace, replay, program, scratch):
     log = os.path.join(scratch, "trace.log")
     command = trace_command(strace, log) + [
-        replay, program, "--keys", SESSION_KEYS[program], "--text", "-", "--state", "-"]
+        replay, program, "--keys", session_keys(program), "--text", "-", "--state", "-"]
     result = subprocess.run(command, capture_output=True, timeout=120, cwd=scratch)
-    if b"is not built" in result.stderr:
-        print(f"{program}: skipped, not built into replay")
-        return SKIPPED
     if result.returncode != 0:
         print(f"{program}: replay failed ({result.returncode}): {result.stderr.decode(errors='replace')}",
               file=sys.stderr)
@@ -214,7 +219,7 @@ def run_window(strace, executable, program, scratch):
         try:
             window = display.find_window(program)
             display.xdotool("windowfocus", "--sync", window)
-            for part in re.split(r"(\{Enter\})", SESSION_KEYS[program]):
+            for part in re.split(r"(\{Enter\})", session_keys(program)):
                 if part == "{Enter}":
                     display.xdotool("key", "Return")
                 elif part:
@@ -256,16 +261,10 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     mode, tool, program = argv[1:]
-    if not tool or not os.path.exists(tool):
-        print(f"{program}: skipped, not built")
-        return SKIPPED
     strace = shutil.which("strace")
     if not strace or not strace_works(strace):
         print(f"{program}: skipped, strace cannot trace processes here")
         return SKIPPED
-    if program not in SESSION_KEYS:
-        print(f"{program}: no session keys for this program", file=sys.stderr)
-        return 2
     tool = os.path.abspath(tool)
     with tempfile.TemporaryDirectory() as scratch:
         runner = {"replay": run_replay, "window": run_window, "terminal": run_terminal}[mode]

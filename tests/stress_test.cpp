@@ -10,18 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "algebra/algebra.h"
+#include "algebra/problems.h"
 #include "bench/session_keys.h"
 #include "console/console.h"
 #include "hosts/script/key_script.h"
-
-#ifdef DRILLS_HAVE_ALGEBRA
-#include "algebra/algebra.h"
-#include "algebra/problems.h"
-#endif
-#ifdef DRILLS_HAVE_TRIANGLES
 #include "triangles/problems.h"
 #include "triangles/triangles.h"
-#endif
 
 namespace {
 
@@ -253,7 +248,6 @@ void expect_drill_finishes(const std::vector<KeyEvent>& keys, const DrillFloodCa
     EXPECT_EQ(host.delivered(), host.size());
 }
 
-#ifdef DRILLS_HAVE_ALGEBRA
 // Passes of twenty problems, each answered right, right at the second entry
 // or wrong three times, until the flood is typed; the last one says "N".
 std::vector<KeyEvent> algebra_flood(std::size_t keyCount) {
@@ -280,9 +274,7 @@ TEST_P(AlgebraFlood, EveryAnswerLandsOnItsProblem) {
     expect_drill_finishes(keys, GetParam(), algebra::run_algebra);
 }
 INSTANTIATE_TEST_SUITE_P(Floods, AlgebraFlood, kDrillFloods, kDrillFloodName);
-#endif
 
-#ifdef DRILLS_HAVE_TRIANGLES
 // The triangles drill draws a figure for every problem and pauses after
 // every wrong entry; every tenth problem brings a new header and shuffle.
 // Its problems cost far more to draw than the algebra drill's, so a fifth of
@@ -310,6 +302,5 @@ TEST_P(TrianglesFlood, EveryAnswerLandsOnItsProblem) {
     expect_drill_finishes(keys, GetParam(), triangles::run_triangles);
 }
 INSTANTIATE_TEST_SUITE_P(Floods, TrianglesFlood, kDrillFloods, kDrillFloodName);
-#endif
 
 }  // namespace

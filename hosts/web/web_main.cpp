@@ -1,6 +1,7 @@
-// One drill program in a web page. Compiled once per program, with
-// DRILLS_WEB_HEADER naming its header and DRILLS_WEB_RUN its run function.
-#include DRILLS_WEB_HEADER
+// One drill program in a web page. Compiled once per program (see
+// cmake/programs.cmake), with DRILLS_PROGRAM_HEADER naming its header and
+// DRILLS_PROGRAM_RUN its run function.
+#include DRILLS_PROGRAM_HEADER
 
 #include "hosts/web/web_host.h"
 
@@ -8,7 +9,7 @@ int main() {
     hosts::WebHost host;
     console::Console console(host);
     host.serve(console);
-    const auto reason = console::run_program(console, DRILLS_WEB_RUN);
+    const auto reason = console::run_program(console, DRILLS_PROGRAM_RUN);
     host.program_ended(reason);
     return 0;
 }

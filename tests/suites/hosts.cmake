@@ -11,42 +11,26 @@ if(TARGET host_window)
 endif()
 
 find_package(Python3 COMPONENTS Interpreter QUIET)
-if(Python3_Interpreter_FOUND AND TARGET replay)
-  if(TARGET equations AND TARGET host_window)
-    add_test(NAME window_host_equations
-      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/window_test.py
-              $<TARGET_FILE:equations> $<TARGET_FILE:replay>)
-    set_tests_properties(window_host_equations PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
-  endif()
-  if(TARGET equations AND TARGET host_window)
-    set(close_programs $<TARGET_FILE:equations>)
-    if(TARGET circles)
-      list(APPEND close_programs $<TARGET_FILE:circles>)
-    endif()
-    add_test(NAME window_close
-      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/window_close_test.py ${close_programs})
-    set_tests_properties(window_close PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
-  endif()
-  # The terminal runs algebra once it is built, equations until then.
-  foreach(program algebra equations)
-    if(TARGET ${program})
-      add_test(NAME terminal_host_${program}
-        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/terminal_test.py
-                $<TARGET_FILE:${program}> $<TARGET_FILE:replay>)
-      set_tests_properties(terminal_host_${program} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
-      break()
-    endif()
-  endforeach()
+if(Python3_Interpreter_FOUND AND TARGET host_window)
+  add_test(NAME window_host_equations
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/window_test.py
+            $<TARGET_FILE:equations> $<TARGET_FILE:replay>)
+  # Closing the window of a text drill and of a graphics drill.
+  add_test(NAME window_close
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/window_close_test.py
+            $<TARGET_FILE:equations> $<TARGET_FILE:circles>)
+  set_tests_properties(window_host_equations window_close PROPERTIES
+    SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+endif()
+if(Python3_Interpreter_FOUND)
+  add_test(NAME terminal_host_algebra
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/terminal_test.py
+            $<TARGET_FILE:algebra> $<TARGET_FILE:replay>)
+  set_tests_properties(terminal_host_algebra PROPERTIES
+    SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
 endif()
 
-# Installing: the programs that are built, each with its desktop entry and icon.
-set(installed_programs "")
-foreach(program equations algebra conversions triangles circles)
-  if(TARGET ${program})
-    list(APPEND installed_programs ${program})
-  endif()
-endforeach()
-if(installed_programs)
-  add_test(NAME desktop_install
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/hosts/install_test.sh ${CMAKE_BINARY_DIR} ${installed_programs})
-endif()
+# Installing: every program, each with its desktop entry and icon.
+drills_programs(installed_programs)
+add_test(NAME desktop_install
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/hosts/install_test.sh ${CMAKE_BINARY_DIR} ${installed_programs})

@@ -55,10 +55,6 @@ int main(int argc, char** argv) {
         if (entry.name == name) program = &entry;
     }
     if (!program) return usage_error("unknown program '" + name + "'");
-    if (!program->run) {
-        std::cerr << "replay: the program '" << name << "' is not built yet\n";
-        return kUsageError;
-    }
 
     hosts::KeyScript script;
     long clock = 12L * 3600 * 100;

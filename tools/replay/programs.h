@@ -13,7 +13,7 @@ using ProgramFunction = std::function<void(console::Console&)>;
 
 struct ProgramEntry {
     std::string name;
-    ProgramFunction run;  // empty for a program not built yet
+    ProgramFunction run;
 };
 
 const std::vector<ProgramEntry>& programs();

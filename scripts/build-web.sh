@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the browser version of every program that exists into web-out/ (or
+# Builds the browser version of every program into web-out/ (or
 # the folder given): one page per program, an index page with a picture of
 # each program's first screen, and the code the pages load. The folder is
 # self-contained; serve it with any static web server, for example
@@ -35,14 +35,14 @@ rm -rf "$out"
 mkdir -p "$out"
 cp hosts/web/drills-web.js hosts/web/drills.css "$out"/
 drills=""
-while IFS=$'\t' read -r program title description; do
-  [ -f "$wasm/web/$program.wasm" ] || continue
+# The drills as the build lists them: name, title, screen and summary.
+while IFS=$'\t' read -r program title _screen description; do
   cp "$wasm/web/$program.js" "$wasm/web/$program.wasm" "$out"/
   "$native/tools/replay/replay" "$program" --png "$out/$program.png"
   sed -e "s|@PROGRAM@|$program|g" -e "s|@TITLE@|$title|g" hosts/web/page.html.in >"$out/$program.html"
   drills+="<li><a href=\"$program.html\"><img src=\"$program.png\" alt=\"The first screen of $title\">"
   drills+="<span class=\"name\">$title</span></a><p>$description</p></li>"$'\n'
-done <hosts/web/programs.tsv
+done <"$native/programs/programs.tsv"
 python3 hosts/web/compress_png.py "$out"/*.png
 awk -v drills="${drills%$'\n'}" '$0 == "@DRILLS@" { print drills; next } { print }' \
   hosts/web/index.html.in >"$out/index.html"

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 replay=build/tools/replay/replay
-for program in circles triangles equations conversions algebra; do
+for program in $(cut -f1 build/programs/programs.tsv); do
   "$replay" "$program" --png "docs/screens/$program.png"
 done
 "$replay" circles --keys 2 --png docs/screens/circles-problem.png

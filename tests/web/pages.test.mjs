@@ -22,7 +22,11 @@ import {
   webOut,
 } from './support.mjs';
 
-const built = (program) => fs.existsSync(path.join(webOut, `${program}.wasm`));
+// The drills as the build lists them, one line each: name, title, screen
+// and summary, separated by tabs.
+const drills = fs.readFileSync(process.env.DRILLS_PROGRAMS, 'utf8').trimEnd().split('\n')
+  .map((line) => line.split('\t'));
+const programs = drills.map(([program]) => program);
 
 let server;
 let browser;
@@ -62,20 +66,19 @@ async function expectSameScreen(program, keys) {
 }
 
 describe('index page', () => {
-  test('links every built drill with a picture of its first screen', async () => {
+  test('links every drill with a picture of its first screen', async () => {
     const page = await browser.context.newPage();
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
     await page.goto(`${server.base}index.html`);
-    const drills = await page.$$eval('.drills li', (items) => items.map((item) => ({
+    const links = await page.$$eval('.drills li', (items) => items.map((item) => ({
       href: item.querySelector('a').getAttribute('href'),
       picture: item.querySelector('img').getAttribute('src'),
       loaded: item.querySelector('img').naturalWidth,
       name: item.querySelector('.name').textContent,
     })));
-    const programs = ['circles', 'triangles', 'equations', 'conversions', 'algebra'].filter(built);
-    assert.deepEqual(drills.map((drill) => drill.href), programs.map((program) => `${program}.html`));
-    for (const drill of drills) {
+    assert.deepEqual(links.map((drill) => drill.href), programs.map((program) => `${program}.html`));
+    for (const drill of links) {
       const program = drill.href.replace('.html', '');
       assert.equal(drill.picture, `${program}.png`);
       assert.equal(drill.loaded, 640, `${drill.picture} loads`);
@@ -88,8 +91,7 @@ describe('index page', () => {
 
   test('each page is titled with its drill', async () => {
     const page = await browser.context.newPage();
-    for (const [program, title] of [['equations', 'Equations'], ['algebra', 'Algebraic Operations']]) {
-      if (!built(program)) continue;
+    for (const [program, title] of drills) {
       await page.goto(`${server.base}${program}.html`);
       assert.match(await page.title(), new RegExp(`^${title}\\b`));
     }
@@ -156,11 +158,11 @@ describe('canvas layout', () => {
   });
 });
 
-describe('every built drill', () => {
+describe('every drill', () => {
   // Text screens of 25 and 43 rows and the graphics screen, each scaled to
   // the same 4:3 picture.
-  for (const program of ['circles', 'triangles', 'equations', 'conversions', 'algebra']) {
-    test(`${program} shows its first screen`, { skip: !built(program) && `${program} is not built` }, async () => {
+  for (const program of programs) {
+    test(`${program} shows its first screen`, async () => {
       await expectSameScreen(program, '');
     });
   }
@@ -187,7 +189,7 @@ describe('every built drill', () => {
   });
 });
 
-describe('equations in the browser', { skip: !built('equations') && 'equations is not built' }, () => {
+describe('equations in the browser', () => {
   // The menu's "1" pauses a second before the command screen; {wait 1} lets
   // it pass. The problem dealt depends on the clock, which both sides start
   // at noon.
@@ -252,7 +254,7 @@ describe('equations in the browser', { skip: !built('equations') && 'equations i
   });
 });
 
-describe('Caps Lock from the browser', { skip: !built('conversions') && 'conversions is not built' }, () => {
+describe('Caps Lock from the browser', () => {
   // conversions leaves Caps Lock as the keyboard has it. The page learns the
   // browser's state from the first key, here pressed with Caps Lock on: the
   // browser sends "M" for the M key, and the console, now on, types "M".
@@ -275,7 +277,7 @@ describe('Caps Lock from the browser', { skip: !built('conversions') && 'convers
   });
 });
 
-describe('algebra in the browser', { skip: !built('algebra') && 'algebra is not built yet' }, () => {
+describe('algebra in the browser', () => {
   const sessions = [
     ['the instruction screen', ''],
     ['the first problem', '{Enter}'],

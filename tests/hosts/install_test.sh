@@ -35,7 +35,7 @@ for program in "$@"; do
 done
 for entry in "$prefix"/share/applications/*.desktop; do
   name="$(basename "$entry" .desktop)"; name="${name#mathdrills-}"
-  [[ " $* " == *" $name "* ]] || fail "desktop entry for $name, which is not built"
+  [[ " $* " == *" $name "* ]] || fail "desktop entry for $name, which is not one of the programs"
 done
 echo "$(( $# - failures < 0 ? 0 : $# )) programs checked, $failures problems"
 [ "$failures" -eq 0 ]

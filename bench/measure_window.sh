@@ -21,10 +21,7 @@ metrics() { python3 bench/window_metrics.py --runs "$runs" "$@"; }
 
 metrics "bare SDL2, software renderer" -- "$work/bare_window" software
 metrics "bare SDL2, default renderer" -- "$work/bare_window"
-for program in equations algebra conversions triangles circles; do
-  [ -x "$build/$program/$program" ] || continue
+for program in $(cut -f1 "$build/programs/programs.tsv"); do
   metrics "$program at its first screen" -- env -u DRILLS_HOST "$build/$program/$program"
 done
-if [ -x "$build/equations/equations" ]; then
-  metrics --keys 1 "equations in a line input (cursor blinks)" -- env -u DRILLS_HOST "$build/equations/equations"
-fi
+metrics --keys 1 "equations in a line input (cursor blinks)" -- env -u DRILLS_HOST "$build/equations/equations"

@@ -20,7 +20,6 @@ public:
     }
     void take() { ++pos_; }
     std::size_t position() const { return pos_; }
-    void set_position(std::size_t pos) { pos_ = pos; }
 
 private:
     void skip_blanks() {
@@ -76,7 +75,7 @@ std::optional<ParsedNumber> parse_number(std::string_view text) {
         return result;
     }
 
-    std::string literal;  // the number without its blanks, for strtod
+    std::string literal;  // the number without its blanks, for strtof
     const char sign = in.peek();
     if (sign == '+' || sign == '-') {
         literal.push_back(sign);
@@ -119,26 +118,15 @@ std::optional<ParsedNumber> parse_number(std::string_view text) {
         }
         if (expDigits) literal += "e" + std::to_string(negative ? -exponent : exponent);
     }
-    const std::size_t beforeType = in.position();
-    const char type = in.peek();
-    if (is_type_character(type)) {
-        in.take();
-    } else {
-        in.set_position(beforeType);
-    }
+    // A type character ("!", "#", "%", "&") may close the number; the value
+    // is still the number before it, rounded to single precision.
+    if (is_type_character(in.peek())) in.take();
 
     ParsedNumber number;
-    const double exact = std::strtod(literal.c_str(), nullptr);
     // Rounded once, from the decimal text, to the nearest single.
     const float single = std::strtof(literal.c_str(), nullptr);
-    number.overflow = std::isinf(single) || std::isinf(exact);
+    number.overflow = std::isinf(single);
     number.value = number.overflow ? 0.0f : single;
-    if (type == '%' || type == '&') {
-        const double whole = std::nearbyint(exact);
-        const double limit = type == '%' ? 32767.0 : 2147483647.0;
-        if (whole > limit || whole < -limit - 1) number.overflow = true;
-        number.value = number.overflow ? 0.0f : static_cast<float>(whole);
-    }
     number.length = in.position();
     return number;
 }

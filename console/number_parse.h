@@ -14,7 +14,9 @@ struct ParsedNumber {
     std::size_t length = 0;  // characters taken from the text, blanks included
 };
 
-// Reads the longest number at the start of text (after leading blanks).
+// Reads the longest number at the start of text (after leading blanks),
+// rounded to single precision. A type character ("!", "#", "%", "&") right
+// after it is taken and leaves the value as it is ("40000%" is 40000).
 // Nothing when the text does not start with a number.
 std::optional<ParsedNumber> parse_number(std::string_view text);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "console/number_parse.h"
 #include "console/number_text.h"
@@ -54,9 +56,28 @@ TEST(ParseNumber, OverflowAndSinglePrecisionRounding) {
     EXPECT_TRUE(console::parse_number("1E40")->overflow);
     EXPECT_TRUE(console::parse_number("-4E38")->overflow);
     EXPECT_FALSE(console::parse_number("3.4E38")->overflow);
-    EXPECT_TRUE(console::parse_number("40000%")->overflow);
     EXPECT_EQ(console::parse_number("3.14159265358979")->value, 3.14159265358979f);
     EXPECT_FLOAT_EQ(console::parse_number("1.5E000000000000000001")->value, 15.0f) << "many leading exponent zeros";
     EXPECT_FALSE(console::parse_number("-").has_value());
     EXPECT_FALSE(console::parse_number("X2").has_value());
+}
+
+// A type character closes the number without changing it: the value is the
+// number before it, rounded to single precision, whichever character it is.
+TEST(ParseNumber, TypeCharacterKeepsTheValue) {
+    const std::pair<const char*, float> cases[] = {
+        {"32.4%", 32.4f}, {"40000%", 40000.0f}, {"-40000%", -40000.0f}, {"2.5&", 2.5f},
+        {"3000000000&", 3e9f}, {"1.5!", 1.5f}, {"0.1#", 0.1f}, {"1E5%", 1e5f}, {"3.4E38%", 3.4e38f},
+    };
+    for (const auto& [text, value] : cases) {
+        const auto number = console::parse_number(text);
+        ASSERT_TRUE(number.has_value()) << text;
+        EXPECT_FALSE(number->overflow) << text;
+        EXPECT_EQ(number->value, value) << text;
+        EXPECT_EQ(number->length, std::string(text).size()) << text << ": the type character is taken";
+        EXPECT_EQ(value_of(text), value) << text;
+    }
+    EXPECT_TRUE(console::parse_number("1E40%")->overflow) << "only the single-precision range overflows";
+    EXPECT_EQ(console::parse_number("12%%")->length, 3u) << "one type character, not two";
+    EXPECT_EQ(value_of("&H10%"), 16.0f) << "the &H prefix is unchanged";
 }

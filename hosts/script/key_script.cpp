@@ -1,7 +1,6 @@
 #include "hosts/script/key_script.h"
 
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -39,10 +38,11 @@ KeyEvent named_key(const std::string& name) {
     if (name.size() == 5 && name.compare(0, 4, "Alt+") == 0 && std::isalpha(static_cast<unsigned char>(name[4]))) {
         return KeyEvent{KeyCode::Character, static_cast<std::uint8_t>(std::tolower(name[4])), false, false, true};
     }
-    if (name.size() >= 2 && name[0] == 'F' && name.find_first_not_of("0123456789", 1) == std::string::npos &&
-        name.size() <= 3) {
-        const int number = std::atoi(name.c_str() + 1);
-        if (number >= 1 && number <= 12) {
+    // F1 to F12, written without leading zeros.
+    if ((name.size() == 2 || name.size() == 3) && name[0] == 'F' && name[1] >= '1' && name[1] <= '9' &&
+        name.find_first_not_of("0123456789", 1) == std::string::npos) {
+        const int number = std::stoi(name.substr(1));
+        if (number <= 12) {
             KeyEvent event = KeyEvent::special(KeyCode::Function);
             event.character = static_cast<std::uint8_t>(number);
             return event;
@@ -51,11 +51,39 @@ KeyEvent named_key(const std::string& name) {
     throw KeyScriptError("unknown key name {" + name + "}");
 }
 
+// Decimal seconds: digits with at most one point, then perhaps an exponent
+// ("1.5", ".5", "2e3"); no sign, hex or infinity.
+bool is_decimal_seconds(const std::string& text) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        return i - from;
+    };
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
+
+// At most kMaxWaitSeconds at a time, so that any number of waits adds up to
+// a time the virtual clock can hold.
 double parse_wait(const std::string& argument) {
-    char* end = nullptr;
-    const double seconds = std::strtod(argument.c_str(), &end);
-    if (argument.empty() || *end != '\0' || !std::isfinite(seconds) || seconds < 0) {
+    if (!is_decimal_seconds(argument)) {
         throw KeyScriptError("bad wait {wait " + argument + "}: give seconds, decimals allowed");
+    }
+    const double seconds = std::strtod(argument.c_str(), nullptr);
+    if (seconds > kMaxWaitSeconds) {
+        throw KeyScriptError("wait too long {wait " + argument + "}: at most " + std::to_string(kMaxWaitSeconds) +
+                             " seconds (a day) at a time");
     }
     return seconds;
 }

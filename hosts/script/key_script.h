@@ -2,7 +2,7 @@
 // character is one key press (a capital letter is its key with Shift);
 // named keys go in braces ("{Enter}", "{Ctrl+Left}", "{Alt+X}", "{F5}"),
 // "{{" is a literal brace and "{wait S}" lets S seconds of waiting pass
-// before the next key.
+// before the next key: S is decimal seconds, at most a day.
 #pragma once
 
 #include <stdexcept>
@@ -13,9 +13,12 @@
 
 namespace hosts {
 
+// The longest single {wait S}, in seconds: a day.
+constexpr int kMaxWaitSeconds = 86400;
+
 struct ScriptedKey {
     console::KeyEvent event;
-    double waitBefore = 0;  // seconds of waiting before the key is pressed
+    double waitBefore = 0;  // seconds of waiting before the key is pressed, >= 0
 };
 
 struct KeyScript {
@@ -29,7 +32,7 @@ public:
 };
 
 // Appends the keys of `text` to `script`; throws KeyScriptError on an
-// unknown name or a malformed wait.
+// unknown name, a malformed wait or one longer than kMaxWaitSeconds.
 void parse_key_script(std::string_view text, KeyScript& script);
 
 inline KeyScript parse_key_script(std::string_view text) {

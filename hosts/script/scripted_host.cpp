@@ -6,8 +6,14 @@
 
 namespace hosts {
 
+namespace {
+
+constexpr long kDayHundredths = 24L * 3600 * 100;
+
+}  // namespace
+
 ScriptedHost::ScriptedHost(KeyScript script, long startHundredths)
-    : script_(std::move(script)), startHundredths_(startHundredths) {}
+    : script_(std::move(script)), startHundredths_((startHundredths % kDayHundredths + kDayHundredths) % kDayHundredths) {}
 
 void ScriptedHost::present(console::Screen& screen) {
     screen.dirty.clear();
@@ -17,9 +23,14 @@ void ScriptedHost::present(console::Screen& screen) {
 
 void ScriptedHost::add_keys(std::string_view script) { parse_key_script(script, script_); }
 
+// The virtual time may grow to many days; only its part within the current
+// day is turned into hundredths, so the conversion stays in range however long
+// the session has waited. The small allowance keeps 1.5 s from reading as
+// 1.49 s after sums of inexact decimals.
 long ScriptedHost::time_of_day_hundredths() {
-    const long elapsed = static_cast<long>(std::floor(now_ * 100.0 + 1e-6));
-    return (startHundredths_ + elapsed) % (24L * 3600 * 100);
+    const double intoDay = std::fmod(now_, kDayHundredths / 100.0);
+    const long elapsed = static_cast<long>(std::floor(intoDay * 100.0 + 1e-6));
+    return (startHundredths_ + elapsed) % kDayHundredths;
 }
 
 bool ScriptedHost::wait_for(double& wanted, std::optional<double> deadline) {

@@ -19,6 +19,9 @@ namespace hosts {
 
 class ScriptedHost : public console::Host {
 public:
+    // The clock starts at `startHundredths` since midnight (taken modulo a
+    // day) and wraps at midnight. The script's waits are those
+    // parse_key_script accepts: 0 to kMaxWaitSeconds each, any number of them.
     explicit ScriptedHost(KeyScript script = {}, long startHundredths = 12L * 3600 * 100);
 
     void present(console::Screen& screen) override;

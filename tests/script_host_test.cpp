@@ -76,3 +76,15 @@ TEST(ScriptedClock, ManyDaysOfWaitingWrapAtMidnight) {
     EXPECT_EQ(host.time_of_day_hundredths(), 15) << "00:00:00.15";
     EXPECT_GT(host.monotonic_seconds(), 7e10);
 }
+
+// Days of waiting in decimal steps, one key after each: the time of day stays
+// exact to the hundredth, where a clock that adds every step to one growing
+// total drifts once the total is large.
+TEST(ScriptedClock, DecimalWaitsOverManyDaysStayExactToTheHundredth) {
+    std::string keys;
+    for (int day = 0; day < 200'000; ++day) keys += "{wait 86399.9}x{wait 0.1}x";
+    keys += "{wait 0.07}x";
+    hosts::ScriptedHost host(parse_key_script(keys));
+    while (host.keys_left()) ASSERT_TRUE(host.wait_key(std::nullopt).has_value());
+    EXPECT_EQ(host.time_of_day_hundredths(), 12L * 3600 * 100 + 7) << "12:00:00.07";
+}

@@ -13,7 +13,8 @@ constexpr long kDayHundredths = 24L * 3600 * 100;
 }  // namespace
 
 ScriptedHost::ScriptedHost(KeyScript script, long startHundredths)
-    : script_(std::move(script)), startHundredths_((startHundredths % kDayHundredths + kDayHundredths) % kDayHundredths) {}
+    : script_(std::move(script)),
+      startHundredths_((startHundredths % kDayHundredths + kDayHundredths) % kDayHundredths) {}
 
 void ScriptedHost::present(console::Screen& screen) {
     screen.dirty.clear();
@@ -23,24 +24,34 @@ void ScriptedHost::present(console::Screen& screen) {
 
 void ScriptedHost::add_keys(std::string_view script) { parse_key_script(script, script_); }
 
-// The virtual time may grow to many days; only its part within the current
-// day is turned into hundredths, so the conversion stays in range however long
-// the session has waited. The small allowance keeps 1.5 s from reading as
-// 1.49 s after sums of inexact decimals.
+// The small allowance keeps 1.5 s from reading as 1.49 s after sums of
+// inexact decimals.
 long ScriptedHost::time_of_day_hundredths() {
-    const double intoDay = std::fmod(now_, kDayHundredths / 100.0);
-    const long elapsed = static_cast<long>(std::floor(intoDay * 100.0 + 1e-6));
+    const long elapsed = static_cast<long>(std::floor(intoDay_ * 100.0 + 1e-6));
     return (startHundredths_ + elapsed) % kDayHundredths;
 }
 
+void ScriptedHost::advance(double seconds) {
+    intoDay_ += seconds;
+    if (intoDay_ < kDaySeconds) return;
+    // Waits of a day at most, but many may stand before one key. Both steps
+    // are exact: the remainder, and the whole days it leaves.
+    const double rest = std::fmod(intoDay_, kDaySeconds);
+    days_ += static_cast<long long>((intoDay_ - rest) / kDaySeconds);
+    intoDay_ = rest;
+}
+
 bool ScriptedHost::wait_for(double& wanted, std::optional<double> deadline) {
-    if (deadline && now_ + wanted > *deadline) {
-        const double step = std::max(0.0, *deadline - now_);
-        wanted -= step;
-        now_ += step;
-        return false;
+    if (deadline) {
+        const double left = *deadline - monotonic_seconds();
+        if (wanted > left) {
+            const double step = std::max(0.0, left);
+            wanted -= step;
+            advance(step);
+            return false;
+        }
     }
-    now_ += wanted;
+    advance(wanted);
     wanted = 0;
     return true;
 }

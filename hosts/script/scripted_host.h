@@ -27,7 +27,7 @@ public:
     void present(console::Screen& screen) override;
     std::optional<console::KeyEvent> poll_key() override { return std::nullopt; }
     std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) override;
-    double monotonic_seconds() override { return now_; }
+    double monotonic_seconds() override { return static_cast<double>(days_) * kDaySeconds + intoDay_; }
     long time_of_day_hundredths() override;
     void beep() override { ++beeps_; }
 
@@ -39,14 +39,22 @@ public:
     bool keys_left() const { return next_ < script_.keys.size(); }
 
 private:
+    static constexpr double kDaySeconds = 24.0 * 3600;
+
     // Lets up to `wanted` seconds of waiting pass before the deadline;
     // returns false when the deadline came first.
     bool wait_for(double& wanted, std::optional<double> deadline);
+    void advance(double seconds);
 
     KeyScript script_;
     std::size_t next_ = 0;
     double waitedForNext_ = 0;  // seconds already waited towards the next key
-    double now_ = 0;
+    // The virtual time since the start: whole days, and seconds into the
+    // current one. Keeping them apart leaves the time of day exact to the
+    // hundredth however many days a script waits, and a 64-bit day count
+    // cannot run out for any script that fits in memory.
+    long long days_ = 0;
+    double intoDay_ = 0;  // 0 to under a day
     long startHundredths_;
     int beeps_ = 0;
     int presents_ = 0;

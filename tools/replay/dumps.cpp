@@ -55,11 +55,17 @@ std::string clock_text(long hundredths) {
 }
 
 long parse_clock(const std::string& text) {
-    int h, m, s, c;
-    char tail;
-    if (text.size() != 11 || std::sscanf(text.c_str(), "%2d:%2d:%2d.%2d%c", &h, &m, &s, &c, &tail) != 4) return -1;
-    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59 || c < 0 || c > 99) return -1;
-    return ((h * 60L + m) * 60 + s) * 100 + c;
+    // Exactly two digits in each field: no blanks, signs or other widths.
+    static const std::string shape = "00:00:00.00";
+    if (text.size() != shape.size()) return -1;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == '0' ? !digit : text[i] != shape[i]) return -1;
+    }
+    auto field = [&](std::size_t at) { return (text[at] - '0') * 10L + (text[at + 1] - '0'); };
+    const long h = field(0), m = field(3), s = field(6), c = field(9);
+    if (h > 23 || m > 59 || s > 59) return -1;
+    return ((h * 60 + m) * 60 + s) * 100 + c;
 }
 
 void write_state(std::ostream& out, const console::Console& console, long clockHundredths, bool ended) {

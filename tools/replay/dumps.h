@@ -14,7 +14,8 @@ void write_pixels(std::ostream& out, const console::Screen& screen);
 void write_state(std::ostream& out, const console::Console& console, long clockHundredths, bool ended);
 void write_png(std::ostream& out, const console::Screen& screen);
 
-// "HH:MM:SS.hh" for hundredths since midnight, and back (-1 when malformed).
+// "HH:MM:SS.hh" for hundredths since midnight (0 to a day), and back: two
+// digits per field, nothing else; -1 when malformed or out of range.
 std::string clock_text(long hundredths);
 long parse_clock(const std::string& text);
 

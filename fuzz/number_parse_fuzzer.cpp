@@ -98,8 +98,8 @@ bool decimal_of(const std::string& text, bool& negative, std::string& digits, in
         for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) exponent = std::min(exponent * 10 + (t[i] - '0'), 100000L);
         e10 += static_cast<int>(expNegative ? -exponent : exponent);
     }
-    if (i < t.size() && t[i] == '!') ++i;
-    if (i < t.size() && t[i] == '#') ++i;
+    // One type character may close the number; it leaves the value as it is.
+    if (i < t.size() && (t[i] == '!' || t[i] == '#' || t[i] == '%' || t[i] == '&')) ++i;
     return i == t.size();
 }
 

@@ -71,6 +71,7 @@ std::optional<ParsedNumber> parse_number(std::string_view text) {
             result = parse_radix(in, 8);
         }
         if (!result) return std::nullopt;
+        if (is_type_character(in.peek())) in.take();
         result->length = in.position();
         return result;
     }

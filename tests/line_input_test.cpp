@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "console_fixture.h"
 
 using console::ProgramEnd;
@@ -32,6 +35,19 @@ TEST(InputNumber, OverflowIsReportedBeforeRedo) {
     EXPECT_EQ(s.row_trimmed(11), "");
     EXPECT_EQ(s.row_trimmed(12), "Overflow");
     EXPECT_EQ(s.row_trimmed(13), "Redo from start");
+}
+
+// A type character closes the number and is accepted; one more character is not.
+TEST(InputNumber, ATypeCharacterAfterTheNumberIsAccepted) {
+    const std::pair<const char*, float> cases[] = {{"32.4%", 32.4f}, {"40000%", 40000.0f}, {"&H10&", 16.0f}};
+    for (const auto& [line, value] : cases) {
+        ScriptedConsole s(std::string(line) + "{Enter}");
+        EXPECT_EQ(s.console.input_number(""), value) << line;
+        EXPECT_EQ(s.row_trimmed(3), "") << line;
+    }
+    ScriptedConsole twice("12%%{Enter}7{Enter}");
+    EXPECT_FLOAT_EQ(twice.console.input_number(""), 7.0f);
+    EXPECT_EQ(twice.row_trimmed(3), "Redo from start");
 }
 
 TEST(InputNumber, ASecondItemIsRefused) {

@@ -68,6 +68,7 @@ TEST(ParseNumber, TypeCharacterKeepsTheValue) {
     const std::pair<const char*, float> cases[] = {
         {"32.4%", 32.4f}, {"40000%", 40000.0f}, {"-40000%", -40000.0f}, {"2.5&", 2.5f},
         {"3000000000&", 3e9f}, {"1.5!", 1.5f}, {"0.1#", 0.1f}, {"1E5%", 1e5f}, {"3.4E38%", 3.4e38f},
+        {"&H10%", 16.0f}, {"&O20#", 16.0f}, {"&20!", 16.0f},
     };
     for (const auto& [text, value] : cases) {
         const auto number = console::parse_number(text);
@@ -79,5 +80,4 @@ TEST(ParseNumber, TypeCharacterKeepsTheValue) {
     }
     EXPECT_TRUE(console::parse_number("1E40%")->overflow) << "only the single-precision range overflows";
     EXPECT_EQ(console::parse_number("12%%")->length, 3u) << "one type character, not two";
-    EXPECT_EQ(value_of("&H10%"), 16.0f) << "the &H prefix is unchanged";
 }

@@ -61,7 +61,9 @@ std::string file_contents(const std::filesystem::path& path) {
 
 std::set<std::string> names_in(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
     return names;
 }
 
@@ -161,11 +163,13 @@ TEST(Replay, WaitsUpToADayAndTheClockWrapsAtMidnight) {
 TEST(Replay, KeysFileMustBeReadableAsAFile) {
     const Failure folder = replay_errors("equations --keys-file . --state -");
     EXPECT_EQ(folder.status, 2);
-    EXPECT_NE(folder.errors.find("'.': " + std::string(std::strerror(EISDIR))), std::string::npos) << folder.errors;
+    const std::string isFolder = std::strerror(EISDIR);
+    EXPECT_NE(folder.errors.find("cannot read keys file '.': " + isFolder), std::string::npos) << folder.errors;
     EXPECT_EQ(replay("equations --keys-file /nonexistent/keys").status, 2);
 
     // A pipe is a file to read like any other.
-    const ReplayRun piped = shell("printf 2 | " + std::string(REPLAY_PATH) + " equations --keys-file /dev/stdin --text -");
+    const ReplayRun piped =
+        shell("printf 2 | " + std::string(REPLAY_PATH) + " equations --keys-file /dev/stdin --text -");
     EXPECT_EQ(piped.status, 0);
     ASSERT_GT(lines(piped.out).size(), 4u);
     EXPECT_EQ(lines(piped.out)[4].substr(26, 30), "ENTER YOUR SELECTION (1-4)  2 ");

@@ -58,7 +58,9 @@ TEST(KeyScript, FunctionKeysAreF1ToF12) {
         EXPECT_EQ(script.keys[0].event.code, console::KeyCode::Function);
         EXPECT_EQ(script.keys[0].event.character, number);
     }
-    for (const char* text : {"{F0}", "{F01}", "{F001}", "{F13}", "{F}", "{F1x}"}) EXPECT_TRUE(refused(text)) << text;
+    for (const char* text : {"{F0}", "{F01}", "{F001}", "{F13}", "{F}", "{F1x}"}) {
+        EXPECT_TRUE(refused(text)) << text;
+    }
 }
 
 // A script of nothing but day-long waits, as large as a keys file may sensibly

@@ -82,8 +82,8 @@ double parse_wait(const std::string& argument) {
     }
     const double seconds = std::strtod(argument.c_str(), nullptr);
     if (seconds > kMaxWaitSeconds) {
-        throw KeyScriptError("wait too long {wait " + argument + "}: at most " + std::to_string(kMaxWaitSeconds) +
-                             " seconds (a day) at a time");
+        throw KeyScriptError("wait too long {wait " + argument + "}: at most " +
+                             std::to_string(kMaxWaitSeconds) + " seconds (a day) at a time");
     }
     return seconds;
 }

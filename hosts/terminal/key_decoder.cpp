@@ -1,5 +1,6 @@
 #include "hosts/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -13,6 +14,12 @@ using console::KeyEvent;
 namespace {
 
 constexpr char kEsc = '\x1b';
+// Key numbers and modifiers are small; a longer number only has to stay no
+// key, so it stops growing here rather than overflow.
+constexpr int kParameterLimit = 9999;
+// xterm's modifier parameters run to 16 (Shift, Alt, Ctrl and Meta); a
+// larger one is no key this decoder knows.
+constexpr int kLargestModifier = 16;
 
 struct Decoded {
     std::size_t length = 0;  // 0: incomplete, wait for more bytes
@@ -42,6 +49,11 @@ KeyEvent character(std::uint8_t c, bool ctrl = false, bool alt = false) {
     event.alt = alt;
     return event;
 }
+
+bool is_parameter_byte(unsigned char c) { return c >= 0x30 && c <= 0x3F; }
+// rxvt ends shifted editing keys with "$", so that is a final byte here.
+bool is_intermediate_byte(unsigned char c) { return c >= 0x20 && c <= 0x2F && c != '$'; }
+bool is_final_byte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || c == '$'; }
 
 bool is_shifted_symbol(char c) { return std::string_view("~!@#$%^&*()_+{}|:\"<>?").find(c) != std::string_view::npos; }
 
@@ -96,7 +108,7 @@ std::vector<int> parameters(std::string_view text) {
         if (c == ';') {
             values.push_back(0);
         } else if (c >= '0' && c <= '9') {
-            values.back() = values.back() * 10 + (c - '0');
+            values.back() = std::min(values.back() * 10 + (c - '0'), kParameterLimit);
         }
     }
     return values;
@@ -111,18 +123,19 @@ Decoded decode_csi(std::string_view s) {
         return {4, std::nullopt};
     }
     std::size_t i = 2;
-    while (i < s.size() && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
-    // rxvt ends shifted editing keys with "$"; other intermediates are skipped.
-    while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F && s[i] != '$') ++i;
+    while (i < s.size() && is_parameter_byte(static_cast<unsigned char>(s[i]))) ++i;
+    // Intermediate bytes say nothing about the key; they are skipped.
+    while (i < s.size() && is_intermediate_byte(static_cast<unsigned char>(s[i]))) ++i;
     if (i >= s.size()) return {};
     const char final = s[i];
     const std::size_t length = i + 1;
-    if (!((final >= 0x40 && final <= 0x7E) || final == '$')) return {i, std::nullopt};  // broken off: drop it
+    if (!is_final_byte(static_cast<unsigned char>(final))) return {i, std::nullopt};  // broken off: drop it
     const std::string_view params = s.substr(2, i - 2);
     if (!params.empty() && params[0] >= '<' && params[0] <= '?') return {length, std::nullopt};  // a report, not a key
     const auto values = parameters(params);
     const int number = values[0];
     const int modifier = values.size() > 1 ? values[1] : 1;
+    if (modifier > kLargestModifier) return {length, std::nullopt};
     switch (final) {
         case '~':
             return {length, tilde_key(number, modifier)};
@@ -148,6 +161,7 @@ Decoded decode_ss3(std::string_view s) {
     const char final = s[i];
     const std::size_t length = i + 1;
     const int modifier = i > 2 ? parameters(s.substr(2, i - 2))[0] : 1;
+    if (modifier > kLargestModifier) return {length, std::nullopt};
     switch (final) {
         case 'a': return {length, key(KeyCode::Up, 5)};
         case 'b': return {length, key(KeyCode::Down, 5)};
@@ -206,22 +220,79 @@ Decoded decode(std::string_view s) {
 
 }  // namespace
 
+void KeyDecoder::feed(std::string_view bytes) {
+    if (start_ == buffer_.size()) {
+        buffer_.clear();
+        start_ = 0;
+    } else if (start_ >= 4096 && start_ * 2 >= buffer_.size()) {
+        buffer_.erase(0, start_);  // moves no more bytes than were decoded since the last time
+        start_ = 0;
+    }
+    buffer_.append(bytes);
+}
+
+// The held bytes are "Esc [" or "Esc O" and more parameters than any key
+// has: drop them and, from here on, the rest of the sequence as it comes.
+void KeyDecoder::drop_overlong() {
+    dropping_ = buffer_[start_ + 1] == '[' ? Dropping::Parameters : Dropping::Digits;
+    start_ += 2;
+}
+
+// The same bytes decode_csi and decode_ss3 take as one sequence.
+void KeyDecoder::drop_rest() {
+    while (dropping_ != Dropping::Nothing && start_ < buffer_.size()) {
+        const auto c = static_cast<unsigned char>(buffer_[start_]);
+        switch (dropping_) {
+            case Dropping::Parameters:
+                if (is_parameter_byte(c)) break;
+                dropping_ = Dropping::Intermediates;
+                [[fallthrough]];
+            case Dropping::Intermediates:
+                if (is_intermediate_byte(c)) break;
+                dropping_ = Dropping::Nothing;
+                if (!is_final_byte(c)) return;  // broken off: the byte starts something else
+                break;
+            case Dropping::Digits:
+                if (c < '0' || c > '9') dropping_ = Dropping::Nothing;  // the final byte, whatever it is
+                break;
+            case Dropping::Nothing:
+                return;
+        }
+        ++start_;
+    }
+}
+
 std::optional<KeyEvent> KeyDecoder::next(bool flush) {
-    while (!buffer_.empty()) {
-        Decoded decoded = decode(buffer_);
+    for (;;) {
+        drop_rest();
+        if (dropping_ != Dropping::Nothing) {
+            if (!flush) return std::nullopt;
+            dropping_ = Dropping::Nothing;  // nothing more came: the sequence is over
+        }
+        if (start_ == buffer_.size()) return std::nullopt;
+        // A key is decoded from no more bytes than its longest sequence and
+        // one, so held bytes cost the same however many came after them.
+        const std::string_view rest = std::string_view(buffer_).substr(start_, kLongestSequence + 1);
+        const Decoded decoded = decode(rest);
         if (decoded.length == 0) {
+            if (rest.size() > kLongestSequence) {
+                drop_overlong();
+                continue;
+            }
             if (!flush) return std::nullopt;
             // Nothing more came: a lone Esc is the Esc key; a cut-short
             // character is dropped.
-            const bool escape = buffer_[0] == kEsc;
-            buffer_.erase(0, 1);
+            const bool escape = buffer_[start_] == kEsc;
+            ++start_;
             if (escape) return key(KeyCode::Escape);
             continue;
         }
-        buffer_.erase(0, decoded.length);
+        start_ += decoded.length;
+        // Too long to be a key, however it ends; the same whether its bytes
+        // came at once or in pieces.
+        if (decoded.length > kLongestSequence) continue;
         if (decoded.event) return decoded.event;
     }
-    return std::nullopt;
 }
 
 }  // namespace hosts

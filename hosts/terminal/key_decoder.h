@@ -13,7 +13,11 @@ namespace hosts {
 
 class KeyDecoder {
 public:
-    void feed(std::string_view bytes) { buffer_.append(bytes); }
+    // No key's sequence is longer; one that grows past this is not a key
+    // (a paste of "Esc [" and digits, line noise) and is dropped whole.
+    static constexpr std::size_t kLongestSequence = 64;
+
+    void feed(std::string_view bytes);
 
     // The next key, if its bytes are complete. Bytes of sequences this
     // decoder does not know are dropped. With `flush`, bytes that might still
@@ -22,11 +26,24 @@ public:
     std::optional<console::KeyEvent> next(bool flush = false);
 
     // True when the bytes held are the start of a sequence that more bytes
-    // may complete (so the caller waits a little before flushing).
-    bool incomplete() const { return !buffer_.empty(); }
+    // may complete, or the rest of an overlong one is still being dropped
+    // (so the caller waits a little before flushing).
+    bool incomplete() const { return start_ < buffer_.size() || dropping_ != Dropping::Nothing; }
 
 private:
+    // Where the dropping of an overlong sequence stands: in its parameter
+    // bytes, in its intermediate bytes (both up to its final byte), or in the
+    // digits of an application mode sequence (up to the byte after them).
+    enum class Dropping { Nothing, Parameters, Intermediates, Digits };
+
+    void drop_overlong();
+    void drop_rest();
+
+    // Bytes before start_ are decoded already; they are let go of in bulk,
+    // so that every byte is looked at a bounded number of times.
     std::string buffer_;
+    std::size_t start_ = 0;
+    Dropping dropping_ = Dropping::Nothing;
 };
 
 }  // namespace hosts

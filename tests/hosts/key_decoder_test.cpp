@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,78 @@ TEST(KeyDecoder, EscFollowedByEscIsTwoEscKeys) {
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0].code, KeyCode::Escape);
     EXPECT_EQ(keys[1].code, KeyCode::Escape);
+}
+
+// Parameters too long for any key: a number that would wrap round to a key's
+// number once it overflowed (2^32 + 3 is Delete's 3), and a modifier that
+// would. None of them is a key; the "a" after them is.
+TEST(KeyDecoder, HugeParametersAreNoKey) {
+    const char* cases[] = {
+        "\x1b[4294967299~",         // the number
+        "\x1b[999999999999~",       // twelve nines
+        "\x1b[1;4294967302A",       // the modifier (2^32 + 6: Ctrl+Shift once wrapped)
+        "\x1bO4294967302A",         // the same in application mode
+    };
+    for (const char* bytes : cases) {
+        const auto keys = decode_all(std::string(bytes) + "a");
+        ASSERT_FALSE(keys.empty()) << bytes + 1;
+        EXPECT_EQ(keys.back().character, 'a') << bytes + 1;
+        for (const KeyEvent& key : keys) {
+            EXPECT_FALSE(key.ctrl || key.shift) << bytes + 1;
+            EXPECT_NE(key.code, KeyCode::Delete) << bytes + 1;
+        }
+    }
+}
+
+// A sequence that never ends, as a paste of "Esc [" and digits gives: the
+// decoder stops holding it once it is longer than any key's sequence, drops
+// the rest of it up to its final byte, and the next key comes through, fed
+// whole or in the pieces a terminal read gives.
+TEST(KeyDecoder, OverlongSequenceIsDroppedAndTheNextKeyArrives) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<KeyCode> keys;  // what comes through: the "x" as a Character
+    };
+    const Case cases[] = {
+        {"digits, then a final byte", "\x1b[" + std::string(100000, '7') + "~x", {KeyCode::Character}},
+        {"semicolons, then a final byte", "\x1b[" + std::string(5000, ';') + "1;5Ax", {KeyCode::Character}},
+        {"application mode digits", "\x1bO" + std::string(100000, '1') + "Px", {KeyCode::Character}},
+        {"digits broken off by a sequence", "\x1b[" + std::string(1000, '2') + "\x1b[Dx",
+         {KeyCode::Left, KeyCode::Character}},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t piece : {c.bytes.size(), std::size_t{512}, std::size_t{1}}) {
+            KeyDecoder decoder;
+            std::vector<KeyCode> codes;
+            for (std::size_t at = 0; at < c.bytes.size(); at += piece) {
+                decoder.feed(std::string_view(c.bytes).substr(at, piece));
+                while (auto key = decoder.next()) {
+                    codes.push_back(key->code);
+                    if (key->code == KeyCode::Character) {
+                        EXPECT_EQ(key->character, 'x') << c.name;
+                    }
+                }
+            }
+            EXPECT_EQ(codes, c.keys) << c.name << ", in pieces of " << piece;
+            EXPECT_FALSE(decoder.incomplete()) << c.name << ", in pieces of " << piece;
+        }
+    }
+}
+
+// Held bytes of a sequence cut short by a pause: the flush lets them go, and
+// the next key is decoded from scratch rather than as the end of the old one.
+TEST(KeyDecoder, FlushEndsAnOverlongSequence) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b[" + std::string(1000, '9'));
+    EXPECT_FALSE(decoder.next());
+    EXPECT_TRUE(decoder.incomplete());
+    EXPECT_FALSE(decoder.next(true));
+    EXPECT_FALSE(decoder.incomplete());
+    decoder.feed("A");
+    const auto key = decoder.next();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->character, 'A');
 }
 
 }  // namespace

@@ -14,53 +14,166 @@ namespace hosts {
 
 namespace {
 
+// What the session sends on entering, and (FrameWriter::reset_sequence) on
+// leaving: alternate screen, autowrap off (the bottom-right cell must not
+// scroll), cursor hidden, default colours, screen cleared.
+constexpr char kEnterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+
 // Signal handlers can reach only static state, so the saved modes live here,
 // for the one session a process has.
 struct SavedTerminal {
     termios modes{};
     const char* resetSequence = "";
     std::size_t resetLength = 0;
-    volatile sig_atomic_t active = 0;
+    volatile sig_atomic_t open = 0;    // between open() and restore()
+    volatile sig_atomic_t active = 0;  // the terminal is in the program's modes
     int resizePipe[2] = {-1, -1};
 };
 SavedTerminal saved;
 
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP};
-struct sigaction previousActions[sizeof kFatalSignals / sizeof kFatalSignals[0]];
-struct sigaction previousResize, previousTtou;
+// Every signal whose default action ends the process and that can be caught;
+// the real-time signals are added at run time.
+constexpr int kEndingSignals[] = {
+    SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,    SIGFPE,  SIGILL,  SIGABRT, SIGTRAP, SIGUSR1,
+    SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+// Indexed by signal number: each handled signal's action before the session.
+struct sigaction previousActions[NSIG];
+bool handled[NSIG];
 
-// Only async-signal-safe calls: write and tcsetattr.
-void restore_terminal_modes() {
-    if (!saved.active) return;
-    saved.active = 0;
+termios raw_modes(const termios& cooked) {
+    termios raw = cooked;
+    raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw.c_cflag |= CS8;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    return raw;
+}
+
+// The rest of this namespace runs in signal handlers too: only
+// async-signal-safe calls (write, tcgetattr, tcsetattr, tcgetpgrp, sigaction, ...).
+void write_fully(const char* bytes, std::size_t length) {
     std::size_t done = 0;
-    while (done < saved.resetLength) {
-        const ssize_t n = ::write(1, saved.resetSequence + done, saved.resetLength - done);
+    while (done < length) {
+        const ssize_t n = ::write(1, bytes + done, length - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
+}
+
+void restore_terminal_modes() {
+    if (!saved.active) return;
+    saved.active = 0;
+    write_fully(saved.resetSequence, saved.resetLength);
     ::tcsetattr(0, TCSAFLUSH, &saved.modes);
 }
 
-void on_fatal_signal(int signal) {
+void request_redraw() {
+    const char byte = 'r';
+    [[maybe_unused]] const ssize_t n = ::write(saved.resizePipe[1], &byte, 1);
+}
+
+void on_ending_signal(int signal) {
     const int savedErrno = errno;
     restore_terminal_modes();
     // Let the signal do what it would have done: end the program (with a
-    // core for a crash).
+    // core for a crash), with the signal's own status.
     ::signal(signal, SIG_DFL);
     ::raise(signal);
     errno = savedErrno;
 }
 
+void on_stop(int);  // it installs itself again once continued
+
+// Stops the process the way SIGTSTP would have, with the terminal given back
+// first. The handler's own mask holds the raised signal back until it is
+// unblocked here; the process stops inside raise and goes on from there
+// when continued.
+void on_stop(int signal) {
+    const int savedErrno = errno;
+    restore_terminal_modes();
+    ::signal(signal, SIG_DFL);
+    sigset_t mask;
+    sigemptyset(&mask);
+    sigaddset(&mask, signal);
+    ::sigprocmask(SIG_UNBLOCK, &mask, nullptr);
+    ::raise(signal);
+    // Continued.
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = on_stop;
+    ::sigaction(signal, &action, nullptr);
+    errno = savedErrno;
+}
+
+// Continued after a stop (ours, or a SIGSTOP that left the terminal as it
+// was): take the terminal again, as it is now (the shell may have changed
+// its modes meanwhile), and have the whole screen drawn again, since the
+// alternate screen comes back empty. Continued in the background ("bg"),
+// the terminal is the shell's: it is taken at the SIGCONT that "fg" sends.
+void on_continue(int) {
+    const int savedErrno = errno;
+    if (saved.open && ::tcgetpgrp(0) == ::getpgrp()) {
+        if (!saved.active) {
+            termios now{};
+            if (::tcgetattr(0, &now) == 0) saved.modes = now;
+            const termios raw = raw_modes(saved.modes);
+            ::tcsetattr(0, TCSANOW, &raw);
+            saved.active = 1;
+        }
+        write_fully(kEnterSequence, sizeof kEnterSequence - 1);
+        request_redraw();
+    }
+    errno = savedErrno;
+}
+
 void on_resize(int) {
     const int savedErrno = errno;
-    const char byte = 'r';
-    [[maybe_unused]] const ssize_t n = ::write(saved.resizePipe[1], &byte, 1);
+    request_redraw();
     errno = savedErrno;
 }
 
 void at_exit_restore() { restore_terminal_modes(); }
+
+// The signals handled as kEndingSignals, the real-time ones included.
+template <typename Visit>
+void for_each_ending_signal(Visit visit) {
+    for (const int signal : kEndingSignals) visit(signal);
+#ifdef SIGRTMIN
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) visit(signal);
+#endif
+}
+
+struct sigaction previousResize, previousTtou, previousStop, previousContinue;
+bool handledStop = false;
+
+// Installs `action` for `signal`, keeping the one before in `previous`;
+// false when the signal is left as it was. A signal ignored by whoever
+// started the program (nohup, a shell without job control) stays ignored:
+// it must not end or stop the program now. A real-time signal is taken over
+// only from its default action, as a library may be using it.
+bool take_over(int signal, const struct sigaction& action, struct sigaction& previous) {
+    struct sigaction current {};
+    if (signal >= NSIG || ::sigaction(signal, nullptr, &current) != 0) return false;
+    const bool custom = (current.sa_flags & SA_SIGINFO) != 0;
+    if (!custom && current.sa_handler == SIG_IGN) return false;
+#ifdef SIGRTMIN
+    if (signal >= SIGRTMIN && (custom || current.sa_handler != SIG_DFL)) return false;
+#endif
+    return ::sigaction(signal, &action, &previous) == 0;
+}
 
 }  // namespace
 
@@ -94,32 +207,29 @@ std::unique_ptr<TerminalSession> TerminalSession::open(const TerminalTraits& tra
 
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
-    action.sa_handler = on_fatal_signal;
-    for (std::size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i) {
-        ::sigaction(kFatalSignals[i], &action, &previousActions[i]);
-    }
-    action.sa_handler = on_resize;
+    action.sa_handler = on_ending_signal;
+    for_each_ending_signal([&](int signal) {
+        handled[signal] = take_over(signal, action, previousActions[signal]);
+    });
+    action.sa_handler = on_stop;
+    handledStop = take_over(SIGTSTP, action, previousStop);
+    action.sa_handler = on_continue;
     action.sa_flags = SA_RESTART;
+    ::sigaction(SIGCONT, &action, &previousContinue);
+    action.sa_handler = on_resize;
     ::sigaction(SIGWINCH, &action, &previousResize);
     // A program started in the background would otherwise be stopped at its
     // first frame.
     action.sa_handler = SIG_IGN;
     ::sigaction(SIGTTOU, &action, &previousTtou);
+    saved.open = 1;
 
-    termios raw = saved.modes;
-    raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
-    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    raw.c_cflag |= CS8;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
+    const termios raw = raw_modes(saved.modes);
     if (::tcsetattr(0, TCSANOW, &raw) != 0) {
         error = std::string("cannot switch the terminal to raw mode: ") + std::strerror(errno);
         return nullptr;  // the session's destructor restores
     }
-    // Alternate screen, autowrap off (the bottom-right cell must not scroll),
-    // cursor hidden, default colours, screen cleared.
-    if (!session->write_all("\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J")) {
+    if (!session->write_all(kEnterSequence)) {
         error = "cannot write to the terminal";
         return nullptr;
     }
@@ -127,12 +237,17 @@ std::unique_ptr<TerminalSession> TerminalSession::open(const TerminalTraits& tra
 }
 
 void TerminalSession::restore() {
-    const bool wasActive = saved.active;
+    const bool wasOpen = saved.open;
+    saved.open = 0;
     restore_terminal_modes();
-    if (!wasActive) return;
-    for (std::size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i) {
-        ::sigaction(kFatalSignals[i], &previousActions[i], nullptr);
-    }
+    if (!wasOpen) return;
+    for_each_ending_signal([](int signal) {
+        if (handled[signal]) ::sigaction(signal, &previousActions[signal], nullptr);
+        handled[signal] = false;
+    });
+    if (handledStop) ::sigaction(SIGTSTP, &previousStop, nullptr);
+    handledStop = false;
+    ::sigaction(SIGCONT, &previousContinue, nullptr);
     ::sigaction(SIGWINCH, &previousResize, nullptr);
     ::sigaction(SIGTTOU, &previousTtou, nullptr);
 }

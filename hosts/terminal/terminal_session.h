@@ -1,10 +1,14 @@
 // The terminal in the program's modes for as long as this object lives: raw
 // keyboard (Ctrl+C arrives as a key), the alternate screen, no autowrap, the
 // cursor hidden. restore() puts everything back; it is idempotent and also
-// runs from the signal handlers (SIGTERM, SIGHUP, SIGINT, SIGQUIT and the
-// crash signals), which then let the signal take its course, so the terminal
-// is usable again however the program ends. A resize is reported through a
-// self-pipe that the host polls with the keyboard.
+// runs from the signal handlers of every signal whose default action ends
+// the process (SIGTERM, SIGHUP, SIGINT, SIGUSR1, SIGPIPE, the crash signals
+// and the rest), which then let the signal take its course with its own exit
+// status, so the terminal is usable again however the program ends. SIGTSTP
+// sent from outside gives the terminal back and stops; SIGCONT takes it again
+// (the Ctrl+Z key stays a key: raw mode sends no signal for it). A resize,
+// and a continue after a stop, are reported through a self-pipe that the
+// host polls with the keyboard: both need the whole screen drawn again.
 #pragma once
 
 #include <memory>
@@ -31,7 +35,8 @@ public:
     void restore();
 
     int input_fd() const { return 0; }
-    // Readable after the terminal changed its size; drain with take_resize().
+    // Readable after the terminal changed its size or the program was
+    // continued after a stop; drain with take_resize().
     int resize_fd() const;
     bool take_resize();
     TerminalSize size() const;

@@ -2,11 +2,14 @@
 """The terminal host for real: under tmux, start a text-screen program in the
 terminal, type keys with send-keys, read the pane with capture-pane and
 compare it with what the replay tool shows for the same keys. After the
-program ends (by its own end, by Ctrl+C, and by SIGTERM, SIGHUP, SIGINT and
-a crash signal) the terminal must be back in its normal modes: the same
-`stty -a` as before, and tmux's view of the pane (alternate screen, cursor,
-autowrap, keypad modes) as before. A terminal smaller than the screen shows
-a message and the program waits for a resize.
+program ends (by its own end, by Ctrl+C, and by every signal whose default
+action ends a process: SIGTERM, SIGHUP, SIGINT, a crash signal, SIGUSR1 and
+the rest) the terminal must be back in its normal modes: the same `stty -a`
+as before, and tmux's view of the pane (alternate screen, cursor, autowrap,
+keypad modes) as before, and the exit status that of the signal. The same
+holds while the program is stopped by SIGTSTP; SIGCONT brings its modes and
+its whole screen back. A terminal smaller than the screen shows a message
+and the program waits for a resize.
 
 The clock is frozen by libfaketime at the replay tool's default start, so
 both shuffle the same problems.
@@ -16,6 +19,7 @@ Exit 0 pass, 1 fail, 77 skipped (tmux missing)."""
 import glob
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -80,6 +84,12 @@ class Tmux:
     def flags(self):
         return self.run("display-message", "-p", "-t", "t", PANE_FLAGS).strip()
 
+    def stty(self):
+        """The pane's terminal modes, read from outside while its programs
+        cannot run stty themselves."""
+        tty = self.run("display-message", "-p", "-t", "t", "#{pane_tty}").strip()
+        return subprocess.run(["stty", "-F", tty, "-a"], capture_output=True, text=True, check=True).stdout
+
     def kill(self):
         self.run("kill-server", check=False)
 
@@ -115,23 +125,40 @@ def same_screen(pane, expected):
 
 
 class Session:
-    """One pane running: stty -a; wait for Enter; the program; stty -a."""
+    """One pane running: stty -a; wait for Enter; the program; stty -a.
 
-    def __init__(self, tmux, workdir, binary, width=80, height=25):
+    With `job_control` the shell runs the program as a job, as an interactive
+    shell does (a process group that is not orphaned, so SIGTSTP stops it):
+    each time the program stops, the shell records `stty -a` in "stopped",
+    adds a line to "stops", and continues it with fg after an Enter."""
+
+    def __init__(self, tmux, workdir, binary, width=80, height=25, job_control=False):
         self.tmux, self.workdir = tmux, workdir
-        for name in ("before", "after", "status"):
+        for name in ("before", "after", "status", "stopped", "stops"):
             path = os.path.join(workdir, name)
             if os.path.exists(path):
                 os.remove(path)
         env = f"env -u DISPLAY -u WAYLAND_DISPLAY -u DRILLS_HOST LD_PRELOAD={FAKETIME_LIBRARY} " \
               f"FAKETIME='2024-01-01 12:00:00' FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS={asan_options()}"
-        script = (f"stty -a > {workdir}/before; read go; {env} {binary}; echo $? > {workdir}/status; "
+        run = f"{env} {binary}"
+        if job_control:
+            run = (f"{run}; s=$?; while [ $s -eq {128 + signal.SIGTSTP} ]; do stty -a > {workdir}/stopped; "
+                   f"echo >> {workdir}/stops; read resume; fg > /dev/null; s=$?; done; (exit $s)")
+        script = (("set -m; " if job_control else "") +
+                  f"stty -a > {workdir}/before; read go; {run}; echo $? > {workdir}/status; "
                   f"stty -a > {workdir}/after; echo finished; read stay")
         tmux.run("new-session", "-d", "-s", "t", "-x", str(width), "-y", str(height), "sh", "-c", script)
         wait_until(lambda: os.path.exists(os.path.join(workdir, "before")))
         self.flags_before = tmux.flags()
         self.shell_pid = int(tmux.run("display-message", "-p", "-t", "t", "#{pane_pid}").strip())
         tmux.run("send-keys", "-t", "t", "Enter")
+
+    def stops(self):
+        try:
+            with open(os.path.join(self.workdir, "stops")) as f:
+                return len(f.read().split("\n")) - 1
+        except OSError:
+            return 0
 
     def program_pid(self):
         try:
@@ -198,10 +225,15 @@ def run_scenario(tmux, workdir, binary, replay, program, scenario):
     return failures
 
 
+# Every signal that ends a process by default and that a program can catch.
+ENDING_SIGNALS = ("TERM", "HUP", "INT", "SEGV", "USR1", "USR2", "ALRM", "PIPE", "XCPU", "XFSZ", "VTALRM", "PROF")
+
+
 def run_signals(tmux, workdir, binary, replay, program):
     failures = []
     first_screen = replay_text(replay, program, "")
-    for signal_name, number in (("TERM", 15), ("HUP", 1), ("INT", 2), ("SEGV", 11)):
+    for signal_name in ENDING_SIGNALS:
+        number = getattr(signal, "SIG" + signal_name)
         session = Session(tmux, workdir, binary)
         try:
             if not wait_until(lambda: same_screen(tmux.pane_text(), first_screen)):
@@ -214,6 +246,49 @@ def run_signals(tmux, workdir, binary, replay, program):
         finally:
             session.close()
     return failures
+
+
+def run_stop_and_continue(tmux, workdir, binary, replay, program):
+    problems = stop_and_continue(tmux, workdir, binary, replay, program)
+    print("\n".join(problems) or "SIGTSTP: terminal restored while stopped; SIGCONT: modes and screen back")
+    return problems
+
+
+def stop_and_continue(tmux, workdir, binary, replay, program):
+    """SIGTSTP from outside (kill -TSTP, not the Ctrl+Z key, which is the
+    program's): while stopped, the terminal is as before the program; after
+    fg (SIGCONT), the program's modes and its whole screen are back (the
+    alternate screen comes back empty, so nothing shows unless all of it is
+    drawn again). Twice, then SIGTERM still ends it cleanly."""
+    first_screen = replay_text(replay, program, "")
+    session = Session(tmux, workdir, binary, job_control=True)
+    try:
+        if not wait_until(lambda: same_screen(tmux.pane_text(), first_screen)):
+            return ["SIGTSTP: first screen not shown"]
+        running_stty, running_flags = tmux.stty(), tmux.flags()
+        with open(os.path.join(workdir, "before")) as f:
+            before_stty = f.read()
+        pid = session.program_pid()
+        problems = []
+        for round_number in (1, 2):
+            os.kill(pid, signal.SIGTSTP)
+            if not wait_until(lambda: session.stops() == round_number, 5):
+                return problems + [f"SIGTSTP {round_number}: the program did not stop"]
+            with open(os.path.join(workdir, "stopped")) as f:
+                if f.read() != before_stty:
+                    problems.append(f"SIGTSTP {round_number}: stty -a while stopped differs from before")
+            if tmux.flags() != session.flags_before:
+                problems.append(f"SIGTSTP {round_number}: pane modes while stopped {tmux.flags()!r}, "
+                                f"before {session.flags_before!r}")
+            tmux.run("send-keys", "-t", "t", "Enter")
+            if not wait_until(lambda: same_screen(tmux.pane_text(), first_screen)):
+                problems.append(f"SIGCONT {round_number}: the screen was not drawn again")
+            if not wait_until(lambda: tmux.stty() == running_stty and tmux.flags() == running_flags, 2):
+                problems.append(f"SIGCONT {round_number}: terminal modes not back to the program's")
+        os.kill(pid, signal.SIGTERM)
+        return problems + session.check_restored("SIGTERM after SIGCONT", str(128 + signal.SIGTERM))
+    finally:
+        session.close()
 
 
 def run_small_terminal(tmux, workdir, binary, replay, program):
@@ -248,10 +323,11 @@ def main():
         try:
             failures = run_scenario(tmux, workdir, binary, replay, program, SCENARIOS[program])
             failures += run_signals(tmux, workdir, binary, replay, program)
+            failures += run_stop_and_continue(tmux, workdir, binary, replay, program)
             failures += run_small_terminal(tmux, workdir, binary, replay, program)
         finally:
             tmux.kill()
-    checks = 2 * len(SCENARIOS[program]["steps"]) + 1 + 4 + 1
+    checks = 2 * len(SCENARIOS[program]["steps"]) + 1 + len(ENDING_SIGNALS) + 1 + 1
     print(f"{checks - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 

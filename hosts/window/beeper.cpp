@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@ namespace hosts {
 namespace {
 
 constexpr int kToneHz = 800;
-constexpr double kToneSeconds = 0.25;
 
 bool exists(const std::string& path) {
     struct stat info {};
@@ -56,12 +54,23 @@ void Beeper::beep(double now) {
         if (!device_) return;
         SDL_PauseAudioDevice(device_, 0);
     }
+    // One tone at a time: a beep while one sounds, or is still waiting for
+    // the device, adds nothing, so a held key or a stream of typing into a
+    // full line neither queues minutes of tone nor memory for it.
+    if (now < toneEnd_ || SDL_GetQueuedAudioSize(device_) > 0) return;
     const int samples = static_cast<int>(spec_.freq * kToneSeconds);
     const int halfPeriod = spec_.freq / (2 * kToneHz);
     std::vector<Sint16> tone(static_cast<std::size_t>(samples));
     for (int i = 0; i < samples; ++i) tone[i] = (i / halfPeriod) % 2 ? -4000 : 4000;
     SDL_QueueAudio(device_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(Sint16)));
-    until_ = std::max(until_, now) + kToneSeconds + 0.1;
+    toneEnd_ = now + kToneSeconds;
+    until_ = toneEnd_ + 0.1;
+}
+
+double Beeper::queued_seconds() const {
+    if (!device_) return 0;
+    const double bytesPerSecond = static_cast<double>(spec_.freq) * spec_.channels * sizeof(Sint16);
+    return SDL_GetQueuedAudioSize(device_) / bytesPerSecond;
 }
 
 std::optional<double> Beeper::busy_until() const {

@@ -7,7 +7,7 @@ drills_test(terminal_host_test
   LIBS console host_script host_terminal)
 drills_test(host_choice_test SOURCES hosts/host_choice_test.cpp LIBS console host_launcher)
 if(TARGET host_window)
-  drills_test(window_rules_test SOURCES hosts/window_rules_test.cpp LIBS console host_window)
+  drills_test(window_rules_test SOURCES hosts/window_rules_test.cpp hosts/beeper_test.cpp LIBS console host_window)
 endif()
 
 find_package(Python3 COMPONENTS Interpreter QUIET)

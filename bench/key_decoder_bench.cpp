@@ -37,7 +37,9 @@ void decode_in_reads(benchmark::State& state, const std::string& input) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }
 
-void BM_KeyDecoderUnfinishedSequence(benchmark::State& state) { decode_in_reads(state, unfinished_sequence()); }
+void BM_KeyDecoderUnfinishedSequence(benchmark::State& state) {
+    decode_in_reads(state, unfinished_sequence());
+}
 void BM_KeyDecoderRandomBytes(benchmark::State& state) { decode_in_reads(state, random_bytes()); }
 
 BENCHMARK(BM_KeyDecoderUnfinishedSequence)->Unit(benchmark::kMillisecond);

@@ -14,12 +14,16 @@ using console::KeyCode;
 using console::KeyEvent;
 
 bool same(const KeyEvent& a, const KeyEvent& b) {
-    return a.code == b.code && a.character == b.character && a.shift == b.shift && a.ctrl == b.ctrl && a.alt == b.alt;
+    return a.code == b.code && a.character == b.character && a.shift == b.shift && a.ctrl == b.ctrl &&
+           a.alt == b.alt;
 }
 
+// Keys a terminal cannot send: a function key number off F1-F12, and the
+// console's own codes for a closed window, Caps Lock and a lone modifier.
 void check(const KeyEvent& key) {
     if (key.code == KeyCode::Function && (key.character < 1 || key.character > 12)) std::abort();
-    if (key.code == KeyCode::Quit || key.code == KeyCode::CapsLock || key.code == KeyCode::ModifierOnly) std::abort();
+    const bool windowOnly = key.code == KeyCode::Quit || key.code == KeyCode::CapsLock;
+    if (windowOnly || key.code == KeyCode::ModifierOnly) std::abort();
 }
 
 // Feeds `bytes` in pieces whose lengths follow from `seed` (all of it at once

@@ -13,7 +13,8 @@ mkdir -p build-fuzz/findings
 # Undefined behaviour is a finding, not a warning to read past.
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 status=0
-for target in line_input_fuzzer number_parse_fuzzer number_text_fuzzer draw_string_fuzzer key_decoder_fuzzer; do
+targets=(line_input_fuzzer number_parse_fuzzer number_text_fuzzer draw_string_fuzzer key_decoder_fuzzer)
+for target in "${targets[@]}"; do
   scratch=$(mktemp -d)
   echo "== $target for ${seconds}s"
   if ! "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -214,7 +214,8 @@ Decoded decode(std::string_view s) {
     }
     const Utf8Char decoded = decode_utf8(s);
     if (decoded.length == 0) return {};
-    if (decoded.code == 0xFFFD) return {decoded.length, std::nullopt};  // a malformed byte: no glyph to look for
+    // A malformed byte: no glyph to look for.
+    if (decoded.code == 0xFFFD) return {decoded.length, std::nullopt};
     if (const auto c = cp437_from_unicode(decoded.code)) return {decoded.length, character(*c)};
     return {decoded.length, std::nullopt};
 }

@@ -34,8 +34,8 @@ SavedTerminal saved;
 // Every signal whose default action ends the process and that can be caught;
 // the real-time signals are added at run time.
 constexpr int kEndingSignals[] = {
-    SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,    SIGFPE,  SIGILL,  SIGABRT, SIGTRAP, SIGUSR1,
-    SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+    SIGTERM,   SIGHUP,  SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,  SIGFPE,    SIGILL,  SIGABRT, SIGTRAP,
+    SIGUSR1,   SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
@@ -208,9 +208,8 @@ std::unique_ptr<TerminalSession> TerminalSession::open(const TerminalTraits& tra
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_handler = on_ending_signal;
-    for_each_ending_signal([&](int signal) {
-        handled[signal] = take_over(signal, action, previousActions[signal]);
-    });
+    for_each_ending_signal(
+        [&](int signal) { handled[signal] = take_over(signal, action, previousActions[signal]); });
     action.sa_handler = on_stop;
     handledStop = take_over(SIGTSTP, action, previousStop);
     action.sa_handler = on_continue;

@@ -162,10 +162,10 @@ TEST(KeyDecoder, EscFollowedByEscIsTwoEscKeys) {
 // would. None of them is a key; the "a" after them is.
 TEST(KeyDecoder, HugeParametersAreNoKey) {
     const char* cases[] = {
-        "\x1b[4294967299~",         // the number
-        "\x1b[999999999999~",       // twelve nines
-        "\x1b[1;4294967302A",       // the modifier (2^32 + 6: Ctrl+Shift once wrapped)
-        "\x1bO4294967302A",         // the same in application mode
+        "\x1b[4294967299~",    // the number
+        "\x1b[999999999999~",  // twelve nines
+        "\x1b[1;4294967302A",  // the modifier (2^32 + 6: Ctrl+Shift once wrapped)
+        "\x1bO4294967302A",    // the same in application mode
     };
     for (const char* bytes : cases) {
         const auto keys = decode_all(std::string(bytes) + "a");
@@ -192,7 +192,8 @@ TEST(KeyDecoder, OverlongSequenceIsDroppedAndTheNextKeyArrives) {
         {"digits, then a final byte", "\x1b[" + std::string(100000, '7') + "~x", {KeyCode::Character}},
         {"semicolons, then a final byte", "\x1b[" + std::string(5000, ';') + "1;5Ax", {KeyCode::Character}},
         {"application mode digits", "\x1bO" + std::string(100000, '1') + "Px", {KeyCode::Character}},
-        {"digits broken off by a sequence", "\x1b[" + std::string(1000, '2') + "\x1b[Dx",
+        {"digits broken off by a sequence",
+         "\x1b[" + std::string(1000, '2') + "\x1b[Dx",
          {KeyCode::Left, KeyCode::Character}},
     };
     for (const Case& c : cases) {

@@ -226,7 +226,8 @@ def run_scenario(tmux, workdir, binary, replay, program, scenario):
 
 
 # Every signal that ends a process by default and that a program can catch.
-ENDING_SIGNALS = ("TERM", "HUP", "INT", "SEGV", "USR1", "USR2", "ALRM", "PIPE", "XCPU", "XFSZ", "VTALRM", "PROF")
+ENDING_SIGNALS = ("TERM", "HUP", "INT", "SEGV", "USR1", "USR2", "ALRM", "PIPE", "XCPU", "XFSZ", "VTALRM",
+                  "PROF")
 
 
 def run_signals(tmux, workdir, binary, replay, program):

@@ -42,17 +42,16 @@ class RenderingHost : public hosts::ScriptedHost {
 public:
     using ScriptedHost::ScriptedHost;
 
-    void present(console::Screen& screen) override {
+    void present(const console::Screen& screen, const console::ScreenChanges& changes) override {
         const std::size_t size = static_cast<std::size_t>(screen.frame_width()) * screen.frame_height();
-        if (frame_.size() != size) {
-            frame_.assign(size, 0);
-            screen.dirty.add(0, screen.frame_height() - 1);
+        console::DirtyRows rows = changes.rows;
+        if (frame_.size() != size || changes.palette) {
+            frame_.resize(size);
+            rows = {0, screen.frame_height() - 1};
         }
-        if (screen.paletteChanged) screen.dirty.add(0, screen.frame_height() - 1);
-        if (!screen.dirty.empty())
-            console::render_rows(screen, frame_.data(), screen.dirty.top, screen.dirty.bottom);
+        if (!rows.empty()) console::render_rows(screen, frame_.data(), rows.top, rows.bottom);
         benchmark::DoNotOptimize(frame_.data());
-        ScriptedHost::present(screen);
+        ScriptedHost::present(screen, changes);
     }
 
 private:

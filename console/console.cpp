@@ -56,7 +56,6 @@ void Console::reset_screen(ScreenKind kind, int rows) {
         screen_.pixels.clear();
     }
     screen_.palette = kDefaultPalette;
-    screen_.paletteChanged = true;
     screen_.cursorRow = 1;
     screen_.cursorColumn = 1;
     screen_.foreground = kind == ScreenKind::Graphics ? 15 : 7;
@@ -65,7 +64,9 @@ void Console::reset_screen(ScreenKind kind, int rows) {
     screen_.insertMode = false;
     screen_.pen = {320, 175};
     screen_.drawingColour = 15;
-    screen_.dirty.clear();
+    // A new frame, perhaps of another height: all of it and nothing else.
+    screen_.changes.rows.clear();
+    screen_.changes.palette = true;
     screen_.mark_cell_rows_dirty(1, rows);
 }
 
@@ -113,20 +114,17 @@ void Console::set_background(int background) {
 
 void Console::set_palette(int attribute, int paletteValue) {
     screen_.palette[attribute & 15] = static_cast<std::uint8_t>(paletteValue & 63);
-    screen_.paletteChanged = true;
-    ++screen_.revision;
+    screen_.changes.palette = true;
 }
 
 void Console::reset_palette() {
     screen_.palette = kDefaultPalette;
-    screen_.paletteChanged = true;
-    ++screen_.revision;
+    screen_.changes.palette = true;
 }
 
 void Console::locate(int row, int column) {
     screen_.cursorRow = std::clamp(row, 1, screen_.rows);
     screen_.cursorColumn = std::clamp(column, 1, kColumns);
-    ++screen_.revision;
 }
 
 void Console::write_cell(int row, int column, std::uint8_t character) {
@@ -176,7 +174,6 @@ void Console::line_end() {
     } else {
         ++screen_.cursorRow;
     }
-    ++screen_.revision;
 }
 
 void Console::write_character(std::uint8_t character) {
@@ -205,6 +202,15 @@ void Console::tab_to(int column) {
     const int target = ((column < 1 ? 1 : column) - 1) % kColumns;
     if (screen_.cursorColumn - 1 > target) line_end();
     while (screen_.cursorColumn - 1 < target) write_character(' ');
+}
+
+void Console::present() {
+    const Point cursor{screen_.cursorColumn, screen_.cursorRow};
+    screen_.changes.cursorMoved = !presentedCursor_ || presentedCursor_->x != cursor.x ||
+                                  presentedCursor_->y != cursor.y;
+    presentedCursor_ = cursor;
+    host_.present(screen_, screen_.changes);
+    screen_.changes = {};
 }
 
 float Console::clock_seconds() {

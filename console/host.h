@@ -16,8 +16,11 @@ public:
     virtual ~Host() = default;
 
     // Shows the screen as it stands. Called before every wait for a key and
-    // at the end; a host may redraw from the screen's dirty rows only.
-    virtual void present(Screen& screen) = 0;
+    // at the end. `changes` lists what changed since the previous call, so a
+    // host may redraw only that; the console starts them afresh once this
+    // returns. The screen changes only between the end of a wait and the next
+    // call, so a host may keep it to redraw blinking while it waits.
+    virtual void present(const Screen& screen, const ScreenChanges& changes) = 0;
 
     // A key the student has already pressed, without waiting; nothing if
     // none is pending. Used to see what was typed ahead of a pause.

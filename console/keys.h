@@ -1,6 +1,19 @@
 // Key events as hosts deliver them. A host translates its native events into
 // these; the console applies Caps Lock and turns them into the code page 437
-// characters (or code 0) that reads and the line editor see.
+// characters (or code 0) that reads and the line editor see:
+//
+//   key event                          character the program reads
+//   Character c                        c; with Caps Lock on a letter swaps case
+//                                      (so Shift gives the small letter)
+//   Character c with Ctrl              3 for Ctrl+C (ends the program), else 0
+//   Character c with Alt               0
+//   Enter, Backspace, Escape, Tab      13, 8, 27, 9
+//   Left ... Delete, Function, Other   0
+//   PageUp, PageDown, ModifierOnly     nothing
+//   CapsLock                           nothing; switches the console's Caps Lock
+//   Quit                               the wait throws ProgramEnd(Quit)
+//
+// Any key but Quit ends a pause, also one that gives nothing to read.
 #pragma once
 
 #include <cstdint>

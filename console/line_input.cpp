@@ -112,7 +112,6 @@ void LineEditor::place_cursor() {
     screen_.cursorRow = row;
     screen_.cursorColumn = column;
     screen_.insertMode = insert_;
-    ++screen_.revision;
 }
 
 bool LineEditor::type(char c) {

@@ -17,12 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     screen.pen = {320, 175};
     screen.drawingColour = 15;
-    screen.dirty.clear();
+    screen.changes.rows.clear();
     console::draw(screen, std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!screen.dirty.empty()) {
-        if (screen.dirty.top < 0 || screen.dirty.bottom >= console::kPixelHeight) std::abort();
-        std::uint8_t* first = &screen.pixels[screen.dirty.top * console::kPixelWidth];
-        const std::size_t count = static_cast<std::size_t>(screen.dirty.bottom - screen.dirty.top + 1) * console::kPixelWidth;
+    const console::DirtyRows& rows = screen.changes.rows;
+    if (!rows.empty()) {
+        if (rows.top < 0 || rows.bottom >= console::kPixelHeight) std::abort();
+        std::uint8_t* first = &screen.pixels[rows.top * console::kPixelWidth];
+        const std::size_t count = static_cast<std::size_t>(rows.bottom - rows.top + 1) * console::kPixelWidth;
         std::uint8_t seen = 0;
         for (std::size_t i = 0; i < count; ++i) seen |= first[i];
         if (seen > 15) std::abort();

@@ -13,7 +13,7 @@ class ByteKeyHost : public console::Host {
 public:
     ByteKeyHost(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
-    void present(console::Screen& screen) override { screen.dirty.clear(); }
+    void present(const console::Screen&, const console::ScreenChanges&) override {}
     std::optional<console::KeyEvent> poll_key() override { return std::nullopt; }
     std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) override {
         if (next_ >= size_) throw console::ProgramEnd(console::ProgramEnd::Reason::ScriptDone);

@@ -42,9 +42,7 @@ public:
     FloodHost(std::vector<KeyEvent> keys, Arrival arrival, std::size_t burst = 0)
         : keys_(std::move(keys)), arrival_(arrival), burst_(burst) {}
 
-    void present(console::Screen& screen) override {
-        screen.dirty.clear();
-        screen.paletteChanged = false;
+    void present(const console::Screen&, const console::ScreenChanges&) override {
         typed_ = std::min(keys_.size(), typed_ + burst_);
     }
     std::optional<KeyEvent> poll_key() override {

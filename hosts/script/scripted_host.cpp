@@ -16,9 +16,7 @@ ScriptedHost::ScriptedHost(KeyScript script, long startHundredths)
     : script_(std::move(script)),
       startHundredths_((startHundredths % kDayHundredths + kDayHundredths) % kDayHundredths) {}
 
-void ScriptedHost::present(console::Screen& screen) {
-    screen.dirty.clear();
-    screen.paletteChanged = false;
+void ScriptedHost::present(const console::Screen& /*screen*/, const console::ScreenChanges& /*changes*/) {
     ++presents_;
 }
 

@@ -24,7 +24,7 @@ public:
     // parse_key_script accepts: 0 to kMaxWaitSeconds each, any number of them.
     explicit ScriptedHost(KeyScript script = {}, long startHundredths = 12L * 3600 * 100);
 
-    void present(console::Screen& screen) override;
+    void present(const console::Screen& screen, const console::ScreenChanges& changes) override;
     std::optional<console::KeyEvent> poll_key() override { return std::nullopt; }
     std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) override;
     double monotonic_seconds() override { return static_cast<double>(days_) * kDaySeconds + intoDay_; }

@@ -116,7 +116,9 @@ void TerminalHost::draw() {
     write(writer_.frame(*screen_));
 }
 
-void TerminalHost::present(console::Screen& screen) {
+// The frame writer finds the changed cells by itself against what the
+// terminal shows, which also covers the redraws after a resize.
+void TerminalHost::present(const console::Screen& screen, const console::ScreenChanges& /*changes*/) {
     screen_ = &screen;
     // A resize that came while the program was busy.
     if (read_input(0) && resized_) {
@@ -125,8 +127,6 @@ void TerminalHost::present(console::Screen& screen) {
     }
     take_keys(false);
     draw();
-    screen.dirty.clear();
-    screen.paletteChanged = false;
 }
 
 std::optional<KeyEvent> TerminalHost::poll_key() {

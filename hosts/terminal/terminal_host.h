@@ -31,7 +31,7 @@ public:
     // Takes over the terminal; nothing and a reason when there is none.
     static std::unique_ptr<TerminalHost> open(std::string& error);
 
-    void present(console::Screen& screen) override;
+    void present(const console::Screen& screen, const console::ScreenChanges& changes) override;
     std::optional<console::KeyEvent> poll_key() override;
     std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) override;
     double monotonic_seconds() override;
@@ -58,7 +58,7 @@ private:
     FrameWriter writer_;
     KeyDecoder decoder_;
     std::deque<console::KeyEvent> pending_;
-    console::Screen* screen_ = nullptr;
+    const console::Screen* screen_ = nullptr;
     TerminalSize size_;
     bool resized_ = false;
     bool gone_ = false;  // the terminal went away or the student gave up waiting for a resize

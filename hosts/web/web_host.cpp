@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "console/render.h"
 #include "hosts/web/browser_keys.h"
@@ -46,20 +45,7 @@ namespace hosts {
 
 namespace {
 
-// The old screen's blink rates at 60 frames a second: the cursor changes
-// every 8 frames, blinking text every 16.
-constexpr double kCursorHalfPeriod = 8.0 / 60.0;
-constexpr double kTextBlinkHalfPeriod = 16.0 / 60.0;
-
 double now_seconds() { return emscripten_get_now() / 1000.0; }
-
-bool phase_on(double now, double epoch, double half) {
-    return static_cast<long long>(std::floor((now - epoch) / half)) % 2 == 0;
-}
-
-double next_change(double now, double epoch, double half) {
-    return epoch + (std::floor((now - epoch) / half) + 1) * half;
-}
 
 // 0xRRGGBB to the canvas's byte order R, G, B, A (a little-endian word).
 void to_canvas_bytes(const std::uint32_t* in, std::uint32_t* out, std::size_t count) {
@@ -77,69 +63,25 @@ void to_canvas_bytes(const std::uint32_t* in, std::uint32_t* out, std::size_t co
 WebHost::WebHost()
     : frame_(static_cast<std::size_t>(console::kPixelWidth) * console::kPixelHeight), rgba_(frame_.size()) {}
 
-void WebHost::present(console::Screen& screen) {
+void WebHost::present(const console::Screen& screen, const console::ScreenChanges& changes) {
     screen_ = &screen;
-    show(screen, now_seconds());
+    show(screen, changes, now_seconds());
 }
 
 // Kept out of line: wait_key, which Asyncify instruments, must not take in
 // its pixel loops.
-[[gnu::noinline]] void WebHost::show(console::Screen& screen, double now) {
+[[gnu::noinline]] void WebHost::show(const console::Screen& screen, const console::ScreenChanges& changes,
+                                     double now) {
+    const console::FrameUpdate update = blink_.update(screen, changes, now);
+    if (update.rows.empty()) return;
     const int width = screen.frame_width();
     const int height = screen.frame_height();
-    bool everything = screen.paletteChanged;
-    if (height != shownHeight_) {
-        shownHeight_ = height;
-        everything = true;
-    }
-    const bool blinkOn = !console::has_blinking_text(screen) || phase_on(now, 0, kTextBlinkHalfPeriod);
-    if (blinkOn != shownBlinkOn_) everything = true;
-
-    CursorLook cursor{screen.cursorVisible && screen.cursorColumn <= console::kColumns, screen.cursorRow,
-                      screen.cursorColumn, screen.insertMode, screen.foreground & 15};
-    if (cursor.shown && (cursor.row != shownCursor_.row || cursor.column != shownCursor_.column)) {
-        cursorEpoch_ = now;  // a cursor that moves is shown at once
-    }
-    cursor.shown = cursor.shown && phase_on(now, cursorEpoch_, kCursorHalfPeriod);
-
-    console::DirtyRows rows = screen.dirty;
-    if (!(cursor == shownCursor_)) {
-        const int h = screen.cell_height();
-        for (const CursorLook* look : {&shownCursor_, &cursor}) {
-            if (look->shown && look->row >= 1 && look->row <= screen.rows) {
-                rows.add((look->row - 1) * h, look->row * h - 1);
-            }
-        }
-    }
-    if (everything) rows = {0, height - 1};
-    rows.top = std::max(rows.top, 0);
-    rows.bottom = std::min(rows.bottom, height - 1);
-    if (!rows.empty()) {
-        console::FrameOptions options;
-        options.blinkVisible = blinkOn;
-        options.cursorVisible = cursor.shown;
-        console::render_rows(screen, frame_.data(), rows.top, rows.bottom, options);
-        const std::size_t first = static_cast<std::size_t>(rows.top) * width;
-        const std::size_t count = static_cast<std::size_t>(rows.bottom - rows.top + 1) * width;
-        to_canvas_bytes(frame_.data() + first, rgba_.data() + first, count);
-        drills_show_rows(rgba_.data(), width, height, rows.top, rows.bottom);
-    }
-    shownCursor_ = cursor;
-    shownBlinkOn_ = blinkOn;
-    screen.dirty.clear();
-    screen.paletteChanged = false;
-}
-
-std::optional<double> WebHost::next_blink_change(const console::Screen& screen, double now) const {
-    std::optional<double> next;
-    if (screen.cursorVisible && screen.cursorColumn <= console::kColumns) {
-        next = next_change(now, cursorEpoch_, kCursorHalfPeriod);
-    }
-    if (console::has_blinking_text(screen)) {
-        const double text = next_change(now, 0, kTextBlinkHalfPeriod);
-        if (!next || text < *next) next = text;
-    }
-    return next;
+    const console::DirtyRows& rows = update.rows;
+    console::render_rows(screen, frame_.data(), rows.top, rows.bottom, update.options);
+    const std::size_t first = static_cast<std::size_t>(rows.top) * width;
+    const std::size_t count = static_cast<std::size_t>(rows.bottom - rows.top + 1) * width;
+    to_canvas_bytes(frame_.data() + first, rgba_.data() + first, count);
+    drills_show_rows(rgba_.data(), width, height, rows.top, rows.bottom);
 }
 
 std::optional<console::KeyEvent> WebHost::take_key() {
@@ -156,7 +98,7 @@ std::optional<console::KeyEvent> WebHost::take_key() {
         auto event = key_from_browser(name, modifiers);
         if (!event) continue;
         // While the student types, the cursor stays in sight.
-        cursorEpoch_ = now_seconds();
+        blink_.restart_cursor(now_seconds());
         if (capsLockUnknown_) {
             // The first key shows the browser's Caps Lock. Found on while the
             // console has it off, it was on from the start: the console
@@ -183,8 +125,8 @@ std::optional<console::KeyEvent> WebHost::wait_key(std::optional<double> deadlin
         if (deadline && now >= *deadline) return std::nullopt;
         std::optional<double> wake;
         if (screen_) {
-            show(*screen_, now);
-            wake = next_blink_change(*screen_, now);
+            show(*screen_, {}, now);
+            wake = blink_.next_change(now);
         }
         if (deadline && (!wake || *deadline < *wake)) wake = deadline;
         drills_wait_for_event(wake ? std::max(0.0, (*wake - now) * 1000.0) : -1.0);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "console/blink_clock.h"
 #include "console/console.h"
 #include "console/host.h"
 
@@ -31,7 +32,7 @@ class WebHost final : public console::Host {
 public:
     WebHost();
 
-    void present(console::Screen& screen) override;
+    void present(const console::Screen& screen, const console::ScreenChanges& changes) override;
     std::optional<console::KeyEvent> poll_key() override;
     std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) override;
     double monotonic_seconds() override;
@@ -47,33 +48,15 @@ public:
     void program_ended(console::ProgramEnd::Reason reason);
 
 private:
-    // What the cursor looks like on the canvas, to notice when it changes.
-    struct CursorLook {
-        bool shown = false;
-        int row = 0;
-        int column = 0;
-        bool insert = false;
-        int foreground = 0;
-        bool operator==(const CursorLook& other) const {
-            return shown == other.shown && row == other.row && column == other.column &&
-                   insert == other.insert && foreground == other.foreground;
-        }
-    };
-
     // Brings the canvas up to date with `screen` at time `now`. Never waits.
-    void show(console::Screen& screen, double now);
-    // The monotonic time at which a blink next changes what is shown.
-    std::optional<double> next_blink_change(const console::Screen& screen, double now) const;
+    void show(const console::Screen& screen, const console::ScreenChanges& changes, double now);
     std::optional<console::KeyEvent> take_key();
 
     const console::Console* console_ = nullptr;
-    console::Screen* screen_ = nullptr;  // the console's screen, once presented
-    std::vector<std::uint32_t> frame_;   // native frame, 0xRRGGBB
-    std::vector<std::uint32_t> rgba_;    // the same as canvas bytes R, G, B, A
-    int shownHeight_ = 0;
-    bool shownBlinkOn_ = true;
-    CursorLook shownCursor_;
-    double cursorEpoch_ = 0;  // the cursor blink restarts here, shown first
+    const console::Screen* screen_ = nullptr;  // the console's screen, once presented
+    std::vector<std::uint32_t> frame_;         // native frame, 0xRRGGBB
+    std::vector<std::uint32_t> rgba_;          // the same as canvas bytes R, G, B, A
+    console::BlinkClock blink_;
     bool capsLockUnknown_ = false;
     std::optional<console::KeyEvent> pending_;  // a key held back behind a Caps Lock catch-up
 };

@@ -21,11 +21,6 @@ using console::KeyEvent;
 
 namespace {
 
-// The old screen's blink rates at 60 frames a second: the cursor changes
-// every 8 frames, blinking text every 16.
-constexpr double kCursorHalfPeriod = 8.0 / 60.0;
-constexpr double kTextBlinkHalfPeriod = 16.0 / 60.0;
-
 bool gpu_present() {
     DIR* dir = ::opendir("/dev/dri");
     if (!dir) return false;
@@ -35,14 +30,6 @@ bool gpu_present() {
     }
     ::closedir(dir);
     return found;
-}
-
-bool phase_on(double now, double epoch, double half) {
-    return static_cast<long long>(std::floor((now - epoch) / half)) % 2 == 0;
-}
-
-double next_change(double now, double epoch, double half) {
-    return epoch + (std::floor((now - epoch) / half) + 1) * half;
 }
 
 }  // namespace
@@ -93,7 +80,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
     if (!host->output_) host->output_ = make_renderer_output(host->window_, error);
     if (!host->output_) return nullptr;
     host->capsLockAtStart_ = caps_lock_on_keyboard(host->window_);
-    host->cursorEpoch_ = steady_seconds();
+    host->blink_.restart_cursor(steady_seconds());
     return host;
 }
 
@@ -137,7 +124,7 @@ void WindowHost::handle(const SDL_Event& event) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            drawnOnce_ = false;  // the texture's content is lost
+            blink_.forget_frame();  // the texture's content is lost
             break;
         case SDL_KEYDOWN: {
             const SDL_Keysym& key = event.key.keysym;
@@ -182,80 +169,22 @@ void WindowHost::pump() {
     while (SDL_PollEvent(&event)) handle(event);
 }
 
-bool WindowHost::cursor_phase_on(double now) const { return phase_on(now, cursorEpoch_, kCursorHalfPeriod); }
-
-bool WindowHost::blink_phase_on(double now) const { return phase_on(now, 0, kTextBlinkHalfPeriod); }
-
-std::optional<double> WindowHost::next_blink(double now) const {
-    std::optional<double> next;
-    if (cursorInInput_) next = next_change(now, cursorEpoch_, kCursorHalfPeriod);
-    if (screenBlinks_) {
-        const double text = next_change(now, 0, kTextBlinkHalfPeriod);
-        next = next ? std::min(*next, text) : text;
-    }
-    return next;
-}
-
-void WindowHost::refresh() {
+void WindowHost::refresh(const console::ScreenChanges& changes) {
     if (!screen_ || ended_) return;
-    console::Screen& screen = *screen_;
-    const double now = monotonic_seconds();
-
-    if (!drawnOnce_ || screen.revision != drawnRevision_) screenBlinks_ = console::has_blinking_text(screen);
-    const bool blinkOn = !screenBlinks_ || blink_phase_on(now);
-
-    cursorInInput_ = screen.cursorVisible && screen.cursorColumn <= console::kColumns;
-    if (cursorInInput_ && (screen.cursorRow != lastCursorRow_ || screen.cursorColumn != lastCursorColumn_)) {
-        cursorEpoch_ = now;  // a moved cursor shows at once
-    }
-    lastCursorRow_ = screen.cursorRow;
-    lastCursorColumn_ = screen.cursorColumn;
-    CursorState cursor;
-    cursor.shown = cursorInInput_ && cursor_phase_on(now);
-    cursor.row = screen.cursorRow;
-    cursor.column = screen.cursorColumn;
-    cursor.insert = screen.insertMode;
-
+    const console::Screen& screen = *screen_;
     const int height = screen.frame_height();
     if (height != frameHeight_) {
         frame_.assign(static_cast<std::size_t>(console::kPixelWidth) * height, 0);
         frameHeight_ = height;
-        drawnOnce_ = false;
     }
-
-    console::DirtyRows rows = screen.dirty;
-    PixelSpan columns{0, console::kPixelWidth - 1};
-    if (!drawnOnce_ || screen.paletteChanged || (screenBlinks_ && blinkOn != drawnBlinkOn_)) {
-        rows.add(0, height - 1);
-    } else if (!(cursor == drawnCursor_)) {
-        // Only the cells under the old and the new cursor, unless more changed.
-        const int h = screen.cell_height();
-        PixelSpan cursorColumns{console::kPixelWidth, -1};
-        for (const CursorState* c : {&drawnCursor_, &cursor}) {
-            if (!c->shown) continue;
-            cursorColumns.first = std::min(cursorColumns.first, (c->column - 1) * 8);
-            cursorColumns.last = std::max(cursorColumns.last, c->column * 8 - 1);
+    const console::FrameUpdate update = blink_.update(screen, changes, monotonic_seconds());
+    if (!update.rows.empty()) {
+        console::render_rows(screen, frame_.data(), update.rows.top, update.rows.bottom, update.options);
+        if (!needsShow_) {
+            output_->update(frame_.data(), height, {update.rows.top, update.rows.bottom},
+                            {update.firstX, update.lastX});
         }
-        if (rows.empty()) columns = cursorColumns;
-        if (drawnCursor_.shown) rows.add((drawnCursor_.row - 1) * h, drawnCursor_.row * h - 1);
-        if (cursor.shown) rows.add((cursor.row - 1) * h, cursor.row * h - 1);
     }
-    rows.top = std::max(rows.top, 0);
-    rows.bottom = std::min(rows.bottom, height - 1);
-
-    if (!rows.empty()) {
-        console::FrameOptions options;
-        options.blinkVisible = blinkOn;
-        options.cursorVisible = cursor.shown;
-        console::render_rows(screen, frame_.data(), rows.top, rows.bottom, options);
-        if (!needsShow_) output_->update(frame_.data(), height, {rows.top, rows.bottom}, columns);
-    }
-    screen.dirty.clear();
-    screen.paletteChanged = false;
-    drawnOnce_ = true;
-    drawnRevision_ = screen.revision;
-    drawnBlinkOn_ = blinkOn;
-    drawnCursor_ = cursor;
     if (!shown_) {
         // The first picture is ready: only now does the window appear, and
         // it is drawn once it is there.
@@ -269,10 +198,10 @@ void WindowHost::refresh() {
     }
 }
 
-void WindowHost::present(console::Screen& screen) {
+void WindowHost::present(const console::Screen& screen, const console::ScreenChanges& changes) {
     screen_ = &screen;
     pump();
-    refresh();
+    refresh(changes);
 }
 
 std::optional<KeyEvent> WindowHost::poll_key() {
@@ -294,12 +223,12 @@ std::optional<KeyEvent> WindowHost::wait_key(std::optional<double> deadline) {
             pending_.pop_front();
             return key;
         }
-        refresh();
+        refresh({});
         const double now = monotonic_seconds();
         beeper_.settle(now);
         if (deadline && now >= *deadline) return std::nullopt;
         std::optional<double> wake = deadline;
-        for (const auto& other : {next_blink(now), beeper_.busy_until()}) {
+        for (const auto& other : {blink_.next_change(now), beeper_.busy_until()}) {
             if (other) wake = wake ? std::min(*wake, *other) : *other;
         }
         int timeoutMs = -1;

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "console/blink_clock.h"
 #include "console/host.h"
 #include "hosts/window/beeper.h"
 #include "hosts/window/window_output.h"
@@ -44,7 +45,7 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    void present(console::Screen& screen) override;
+    void present(const console::Screen& screen, const console::ScreenChanges& changes) override;
     std::optional<console::KeyEvent> poll_key() override;
     std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) override;
     double monotonic_seconds() override;
@@ -55,40 +56,20 @@ public:
 private:
     WindowHost() = default;
 
-    struct CursorState {
-        bool shown = false;  // in line input and in its visible phase
-        int row = 0, column = 0;
-        bool insert = false;
-        bool operator==(const CursorState& o) const {
-            return shown == o.shown && (!shown || (row == o.row && column == o.column && insert == o.insert));
-        }
-    };
-
     void pump();
     void handle(const SDL_Event& event);
     void end_program();
     void toggle_fullscreen();
-    // Renders what changed since the last frame and shows it.
-    void refresh();
-    bool cursor_phase_on(double now) const;
-    bool blink_phase_on(double now) const;
-    // The next time a blink phase changes, when anything blinks.
-    std::optional<double> next_blink(double now) const;
+    // Renders what `changes` and the blinking make due and shows it.
+    void refresh(const console::ScreenChanges& changes);
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowOutput> output_;
     std::vector<std::uint32_t> frame_;  // the native frame, 0xRRGGBB
     int frameHeight_ = 0;
 
-    console::Screen* screen_ = nullptr;
-    bool drawnOnce_ = false;
-    std::uint64_t drawnRevision_ = 0;
-    bool drawnBlinkOn_ = true;
-    CursorState drawnCursor_;
-    bool screenBlinks_ = false;
-    bool cursorInInput_ = false;
-    int lastCursorRow_ = 0, lastCursorColumn_ = 0;
-    double cursorEpoch_ = 0;  // the cursor's blink restarts when it moves
+    const console::Screen* screen_ = nullptr;
+    console::BlinkClock blink_;
     bool needsShow_ = false;  // the window needs the picture again (exposed, resized)
     bool shown_ = false;
 

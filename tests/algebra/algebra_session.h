@@ -88,8 +88,8 @@ class RecordingHost : public hosts::ScriptedHost {
 public:
     explicit RecordingHost(hosts::KeyScript script) : ScriptedHost(std::move(script)) {}
 
-    void present(console::Screen& screen) override {
-        ScriptedHost::present(screen);
+    void present(const console::Screen& screen, const console::ScreenChanges& changes) override {
+        ScriptedHost::present(screen, changes);
         shown_ = screen;
     }
     std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) override {

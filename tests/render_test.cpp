@@ -160,4 +160,33 @@ TEST(Render, BlinkingTextIsReported) {
     EXPECT_TRUE(console::has_blinking_text(s.screen()));
 }
 
+// The cursor shows only in line input, and not at all at a pending wrap
+// (column 81), where it would fall outside the row.
+TEST(Render, NoCursorOutsideLineInputOrAtAPendingWrap) {
+    ScriptedConsole s;
+    s.console.set_color(12, 1);
+    s.console.locate(4, 80);
+    const std::vector<std::string> blank(14, "11111111");
+    console::Screen& screen = s.screen();
+    EXPECT_EQ(cell_rows(screen, console::render_frame(screen), 4, 80), blank);
+    screen.cursorVisible = true;
+    screen.cursorColumn = 81;
+    const auto frame = console::render_frame(screen);
+    EXPECT_EQ(cell_rows(screen, frame, 4, 80), blank);
+    EXPECT_EQ(cell_rows(screen, frame, 5, 1), std::vector<std::string>(14, "00000000"));
+}
+
+// Hosts redraw bands of rows: nothing outside the band is written.
+TEST(Render, RenderRowsWritesOnlyItsBand) {
+    ScriptedConsole s;
+    s.console.set_color(14, 1);
+    s.console.clear_screen();
+    std::vector<std::uint32_t> frame(640 * 350, 0x123456);
+    console::render_rows(s.screen(), frame.data(), 14, 27);
+    EXPECT_EQ(frame[13 * 640 + 639], 0x123456u);
+    EXPECT_EQ(frame[14 * 640], kDefaultColours[1]);
+    EXPECT_EQ(frame[27 * 640 + 639], kDefaultColours[1]);
+    EXPECT_EQ(frame[28 * 640], 0x123456u);
+}
+
 }  // namespace

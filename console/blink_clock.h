@@ -64,8 +64,8 @@ private:
         bool insert = false;
         int colour = 0;
         bool operator==(const CursorLook& o) const {
-            return shown == o.shown &&
-                   (!shown || (row == o.row && column == o.column && insert == o.insert && colour == o.colour));
+            return shown == o.shown && (!shown || (row == o.row && column == o.column && insert == o.insert &&
+                                                   colour == o.colour));
         }
     };
 

@@ -159,8 +159,8 @@ void Console::scroll_viewport() {
         const int rowPixels = kGraphicsCellHeight * kPixelWidth;
         std::copy(screen_.pixels.begin() + rowPixels, screen_.pixels.begin() + bottom * rowPixels,
                   screen_.pixels.begin());
-        std::fill(screen_.pixels.begin() + (bottom - 1) * rowPixels, screen_.pixels.begin() + bottom * rowPixels,
-                  0);
+        std::fill(screen_.pixels.begin() + (bottom - 1) * rowPixels,
+                  screen_.pixels.begin() + bottom * rowPixels, 0);
     }
     screen_.mark_cell_rows_dirty(1, bottom);
 }
@@ -206,8 +206,8 @@ void Console::tab_to(int column) {
 
 void Console::present() {
     const Point cursor{screen_.cursorColumn, screen_.cursorRow};
-    screen_.changes.cursorMoved = !presentedCursor_ || presentedCursor_->x != cursor.x ||
-                                  presentedCursor_->y != cursor.y;
+    screen_.changes.cursorMoved =
+        !presentedCursor_ || presentedCursor_->x != cursor.x || presentedCursor_->y != cursor.y;
     presentedCursor_ = cursor;
     host_.present(screen_, screen_.changes);
     screen_.changes = {};

@@ -52,7 +52,9 @@ struct KeyEvent {
     bool ctrl = false;
     bool alt = false;
 
-    static KeyEvent typed(std::uint8_t c, bool shift = false) { return {KeyCode::Character, c, shift, false, false}; }
+    static KeyEvent typed(std::uint8_t c, bool shift = false) {
+        return {KeyCode::Character, c, shift, false, false};
+    }
     static KeyEvent special(KeyCode code, bool ctrl = false) { return {code, 0, false, ctrl, false}; }
 };
 

@@ -57,7 +57,8 @@ void render_rows(const Screen& screen, std::uint32_t* frame, int firstY, int las
         }
         if (showCursor && row == screen.cursorRow && cursor_covers(screen, cellRow)) {
             const int fgAttribute = screen.foreground & 15;
-            std::fill(out + (screen.cursorColumn - 1) * 8, out + screen.cursorColumn * 8, colours[fgAttribute]);
+            std::fill(out + (screen.cursorColumn - 1) * 8, out + screen.cursorColumn * 8,
+                      colours[fgAttribute]);
         }
     }
 }
@@ -70,7 +71,8 @@ std::vector<std::uint32_t> render_frame(const Screen& screen, FrameOptions optio
 
 bool has_blinking_text(const Screen& screen) {
     if (screen.kind == ScreenKind::Graphics) return false;
-    return std::any_of(screen.cells.begin(), screen.cells.end(), [](const Cell& c) { return c.foreground >= 16; });
+    return std::any_of(screen.cells.begin(), screen.cells.end(),
+                       [](const Cell& c) { return c.foreground >= 16; });
 }
 
 }  // namespace console

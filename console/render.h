@@ -18,7 +18,8 @@ struct FrameOptions {
 
 // Renders native pixel rows firstY..lastY (inclusive) into `frame`, which
 // holds frame_width() * frame_height() pixels.
-void render_rows(const Screen& screen, std::uint32_t* frame, int firstY, int lastY, FrameOptions options = {});
+void render_rows(const Screen& screen, std::uint32_t* frame, int firstY, int lastY,
+                 FrameOptions options = {});
 
 // The whole frame.
 std::vector<std::uint32_t> render_frame(const Screen& screen, FrameOptions options = {});

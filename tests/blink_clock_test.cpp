@@ -1,9 +1,9 @@
 // The blink clock the window and browser hosts draw by: the phases of the
 // cursor and of blinking text, the part of the frame each change makes due,
 // and when the next change comes.
-#include <gtest/gtest.h>
-
 #include "console/blink_clock.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -192,8 +192,8 @@ TEST(BlinkPhase, AlternatesEveryHalfPeriodFromItsStart) {
     };
     const double start = 2.0;
     const double half = 0.5;
-    for (const Case& c : {Case{2.0, true, 2.5}, Case{2.49, true, 2.5}, Case{2.5, false, 3.0}, Case{3.2, true, 3.5},
-                          Case{3.75, false, 4.0}}) {
+    for (const Case& c : {Case{2.0, true, 2.5}, Case{2.49, true, 2.5}, Case{2.5, false, 3.0},
+                          Case{3.2, true, 3.5}, Case{3.75, false, 4.0}}) {
         EXPECT_EQ(console::blink_phase_on(c.now, start, half), c.on) << c.now;
         EXPECT_DOUBLE_EQ(console::next_blink_change(c.now, start, half), c.next) << c.now;
     }

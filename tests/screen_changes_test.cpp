@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     Console, MarksChanges,
     ::testing::Values(
         // Row 3 of 14-pixel cells is frame rows 28-41; the cursor moved on.
-        MarkCase{"text", nullptr, [](console::Console& c) { c.locate(3, 5), c.print_text("AB"); }, 28, 41, false,
-                 true},
+        MarkCase{"text", nullptr, [](console::Console& c) { c.locate(3, 5), c.print_text("AB"); }, 28, 41,
+                 false, true},
         // Two rows far apart widen one band over both.
         MarkCase{"two_rows", nullptr,
                  [](console::Console& c) {
@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  0, -1, false, false},
         MarkCase{"palette", nullptr, [](console::Console& c) { c.set_palette(3, 9); }, 0, -1, true, false},
-        MarkCase{"reset_palette", nullptr, [](console::Console& c) { c.reset_palette(); }, 0, -1, true, false},
+        MarkCase{"reset_palette", nullptr, [](console::Console& c) { c.reset_palette(); }, 0, -1, true,
+                 false},
         // The 80x43 screen is 344 rows of 8: the band ends there, not at
         // 349, even after a change on the old screen's last row.
         MarkCase{"text_43", nullptr,
@@ -109,11 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A size that is ignored changes nothing.
         MarkCase{"ignored_size", nullptr, [](console::Console& c) { c.set_text_size(80, 30); }, 0, -1, false,
                  false},
-        MarkCase{"pixel", graphics, [](console::Console& c) { c.set_pixel(10, 100, 4); }, 100, 100, false, false},
-        MarkCase{"pixel_off_surface", graphics, [](console::Console& c) { c.set_pixel(10, 400, 4); }, 0, -1, false,
+        MarkCase{"pixel", graphics, [](console::Console& c) { c.set_pixel(10, 100, 4); }, 100, 100, false,
                  false},
-        MarkCase{"line", graphics, [](console::Console& c) { c.draw_line(0, 200, 50, 210, 4); }, 200, 210, false,
-                 false},
+        MarkCase{"pixel_off_surface", graphics, [](console::Console& c) { c.set_pixel(10, 400, 4); }, 0, -1,
+                 false, false},
+        MarkCase{"line", graphics, [](console::Console& c) { c.draw_line(0, 200, 50, 210, 4); }, 200, 210,
+                 false, false},
         // The 43-row screen's row 2 is frame rows 8-15; a scroll marks the
         // whole scrolling region, rows 1-42.
         MarkCase{"scroll_43", [](console::Console& c) { c.set_text_size(80, 43); },

@@ -1,6 +1,7 @@
 // The console: the screen, keyboard, clock and random numbers of an old
 // colour PC, as one object that a drill program draws on. It talks to the
-// outside only through its Host. This is the one header programs include.
+// outside only through its Host. Programs include this header for all of it,
+// and the shared pieces listed last where they use them.
 //
 //   what                           declared in        implemented in
 //   the console's calls            console.h          console.cpp, keyboard.cpp,
@@ -17,6 +18,12 @@
 //   glyphs, code page 437          glyphs.h, cp437.h  glyph_tables.cpp, cp437.cpp
 //   the frame a host shows         render.h,          render.cpp, blink_clock.cpp
 //                                  blink_clock.h
+//
+// Pieces the drills share, built on the calls below:
+//   text at a place, centring      text_at.h          text_at.cpp
+//   named code page 437 characters characters.h
+//   the yes/no question            yes_no.h           yes_no.cpp
+//   figures as lists of steps      figure.h           figure.cpp
 //
 // Conventions for every call below: text rows count from 1 (the top) to the
 // screen's rows (25 or 43), columns from 1 to 80; attributes are 0-15 (text

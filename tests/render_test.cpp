@@ -161,19 +161,21 @@ TEST(Render, BlinkingTextIsReported) {
 }
 
 // The cursor shows only in line input, and not at all at a pending wrap
-// (column 81), where it would fall outside the row.
+// (column 81), where it would spill into the pixel row below its band.
 TEST(Render, NoCursorOutsideLineInputOrAtAPendingWrap) {
     ScriptedConsole s;
-    s.console.set_color(12, 1);
+    s.console.set_color(12);
     s.console.locate(4, 80);
-    const std::vector<std::string> blank(14, "11111111");
+    const std::vector<std::string> blank(14, "00000000");
     console::Screen& screen = s.screen();
     EXPECT_EQ(cell_rows(screen, console::render_frame(screen), 4, 80), blank);
+
     screen.cursorVisible = true;
     screen.cursorColumn = 81;
-    const auto frame = console::render_frame(screen);
+    std::vector<std::uint32_t> frame(640 * 350, 0x123456);
+    console::render_rows(screen, frame.data(), 42, 55);  // row 4's band only
     EXPECT_EQ(cell_rows(screen, frame, 4, 80), blank);
-    EXPECT_EQ(cell_rows(screen, frame, 5, 1), std::vector<std::string>(14, "00000000"));
+    EXPECT_EQ(frame[56 * 640], 0x123456u);
 }
 
 // Hosts redraw bands of rows: nothing outside the band is written.

@@ -57,7 +57,8 @@ function(drills_add_program)
     add_executable(${name} ${DRILLS_SOURCE_DIR}/hosts/launcher/program_main.cpp)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${name})
     target_compile_definitions(${name} PRIVATE ${entry}
-      DRILLS_PROGRAM_NAME="${name}" DRILLS_PROGRAM_SCREEN=hosts::ScreenNeed::${need})
+      DRILLS_PROGRAM_NAME="${name}" DRILLS_PROGRAM_TITLE="${P_TITLE}" DRILLS_PROGRAM_SUMMARY="${P_SUMMARY}"
+      DRILLS_PROGRAM_SCREEN=hosts::ScreenNeed::${need})
     target_link_libraries(${name} PRIVATE ${name}_program host_launcher)
     install(TARGETS ${name} RUNTIME DESTINATION bin)
     drills_desktop_entry(${name} "${P_TITLE}" "${P_SUMMARY}")

@@ -1,0 +1,18 @@
+#include "hosts/launcher/start_drill.h"
+
+#include <iostream>
+#include <utility>
+
+#include "hosts/launcher/launcher.h"
+#include "hosts/launcher/window_class.h"
+
+namespace hosts {
+
+int start_drill(const ProgramFacts& program, int argc, const char* const argv[],
+                std::function<void(console::Console&)> run) {
+    if (const auto status = answer_command_line(program, argc, argv, std::cout, std::cerr)) return *status;
+    set_window_class(installed_name(program.name));
+    return run_with_best_host(program.name, program.need, std::move(run));
+}
+
+}  // namespace hosts

@@ -1,0 +1,16 @@
+# What a distribution relies on: the drills' command line, the installed
+# tree, the window class, the icons.
+drills_test(command_line_test SOURCES hosts/command_line_test.cpp LIBS console host_launcher)
+target_compile_definitions(command_line_test PRIVATE DRILLS_VERSION="${PROJECT_VERSION}")
+
+find_package(Python3 COMPONENTS Interpreter QUIET)
+drills_programs(drills)
+set(drill_binaries "")
+foreach(program ${drills})
+  list(APPEND drill_binaries $<TARGET_FILE:${program}>)
+endforeach()
+if(Python3_Interpreter_FOUND)
+  add_test(NAME program_options
+    COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_CURRENT_SOURCE_DIR}/packaging/program_options_test.py
+            ${PROJECT_VERSION} ${drill_binaries})
+endif()

@@ -13,8 +13,10 @@
 #
 # For each program this makes
 #   NAME_program   the program as a library, for tests, replay and benchmarks
-#   NAME           the executable, in NAME/ of the build tree, installed to bin/
-#                  with its desktop entry and icon (where the launcher is built)
+#   NAME           the executable, in NAME/ of the build tree, installed as
+#                  bin/mathdrills-NAME with its desktop entry, icons, manual
+#                  page and AppStream metadata (where the launcher is built;
+#                  packaging/program_files.cmake)
 #   NAME_web       its web page's code, web/NAME.js and .wasm (emscripten only)
 include_guard(GLOBAL)
 
@@ -24,7 +26,7 @@ set(DRILLS_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 get_filename_component(DRILLS_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(DRILLS_LISTS_DIR ${CMAKE_BINARY_DIR}/programs)
 
-include(${DRILLS_SOURCE_DIR}/packaging/desktop.cmake)
+include(${DRILLS_SOURCE_DIR}/packaging/program_files.cmake)
 
 function(drills_add_program)
   cmake_parse_arguments(P "" "NAME;TITLE;SCREEN;SUMMARY" "" ${ARGN})
@@ -60,8 +62,7 @@ function(drills_add_program)
       DRILLS_PROGRAM_NAME="${name}" DRILLS_PROGRAM_TITLE="${P_TITLE}" DRILLS_PROGRAM_SUMMARY="${P_SUMMARY}"
       DRILLS_PROGRAM_SCREEN=hosts::ScreenNeed::${need})
     target_link_libraries(${name} PRIVATE ${name}_program host_launcher)
-    install(TARGETS ${name} RUNTIME DESTINATION bin)
-    drills_desktop_entry(${name} "${P_TITLE}" "${P_SUMMARY}")
+    drills_program_files(${name} "${P_TITLE}" "${P_SUMMARY}" ${P_SCREEN})
   endif()
 
   if(TARGET host_web)
@@ -141,4 +142,5 @@ ${entries}};
 }  // namespace drills
 ")
   _drills_write_if_changed(${DRILLS_LISTS_DIR}/programs.tsv "${tsv}")
+  drills_manual_pages()
 endfunction()

@@ -5,7 +5,7 @@
 #   DRILLS_RELEASE_DATE    YYYY-MM-DD of the newest release in CHANGELOG.md
 set(DRILLS_BUG_REPORT_URL "${PROJECT_HOMEPAGE_URL}/issues" CACHE STRING
   "Where --help, the manual pages and the AppStream metadata send problem reports")
-set(DRILLS_MAINTAINER "mathdrills maintainers <maintainers@mathdrills.example>" CACHE STRING
+set(DRILLS_MAINTAINER "mathdrills maintainers <maintainers@mathdrills.example.org>" CACHE STRING
   "Maintainer of the Debian package, also named in its changelog")
 
 find_package(Python3 COMPONENTS Interpreter QUIET)
@@ -25,3 +25,9 @@ else()
   string(TIMESTAMP DRILLS_RELEASE_DATE "%Y-%m-%d" UTC)
   message(STATUS "Without Python 3 the release date is today's and no changelog is packaged")
 endif()
+
+# AppStream ids are reverse domain names: the homepage's, then the program.
+set(DRILLS_APPSTREAM_PREFIX "org.example.mathdrills" CACHE STRING
+  "AppStream component ids are this, a dot and the program's short name")
+set(DRILLS_SCREENSHOT_URL "${PROJECT_HOMEPAGE_URL}/screens" CACHE STRING
+  "Where the pictures of docs/screens/ are published, for the AppStream screenshots")

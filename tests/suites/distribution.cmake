@@ -14,3 +14,10 @@ if(Python3_Interpreter_FOUND)
     COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_CURRENT_SOURCE_DIR}/packaging/program_options_test.py
             ${PROJECT_VERSION} ${drill_binaries})
 endif()
+
+# Installing: every drill under its installed name, with all its files.
+if(Python3_Interpreter_FOUND)
+  add_test(NAME installed_tree
+    COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_CURRENT_SOURCE_DIR}/packaging/installed_tree_test.py
+            ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${drills})
+endif()

@@ -29,8 +29,3 @@ if(Python3_Interpreter_FOUND)
   set_tests_properties(terminal_host_algebra PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
 endif()
-
-# Installing: every program, each with its desktop entry and icon.
-drills_programs(installed_programs)
-add_test(NAME desktop_install
-  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/hosts/install_test.sh ${CMAKE_BINARY_DIR} ${installed_programs})

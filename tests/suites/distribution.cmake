@@ -21,3 +21,18 @@ if(Python3_Interpreter_FOUND)
     COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_CURRENT_SOURCE_DIR}/packaging/installed_tree_test.py
             ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${drills})
 endif()
+
+# The class of each drill's window is its desktop entry's StartupWMClass.
+if(Python3_Interpreter_FOUND AND TARGET host_window)
+  add_test(NAME window_class
+    COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_CURRENT_SOURCE_DIR}/packaging/window_class_test.py
+            ${CMAKE_BINARY_DIR}/share/applications ${drill_binaries})
+  set_tests_properties(window_class PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()
+
+# The icons tell the drills apart at every size.
+if(Python3_Interpreter_FOUND)
+  add_test(NAME icons_distinct
+    COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_CURRENT_SOURCE_DIR}/packaging/icon_test.py
+            ${CMAKE_BINARY_DIR}/share/icons/hicolor ${drills})
+endif()

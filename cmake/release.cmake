@@ -26,6 +26,10 @@ else()
   message(STATUS "Without Python 3 the release date is today's and no changelog is packaged")
 endif()
 
+# The version for the scripts (the web pages' footer).
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+file(WRITE ${CMAKE_BINARY_DIR}/packaging/version "${PROJECT_VERSION}\n")
+
 # AppStream ids are reverse domain names: the homepage's, then the program.
 set(DRILLS_APPSTREAM_PREFIX "org.example.mathdrills" CACHE STRING
   "AppStream component ids are this, a dot and the program's short name")

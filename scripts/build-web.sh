@@ -44,7 +44,9 @@ while IFS=$'\t' read -r program title _screen description; do
   drills+="<span class=\"name\">$title</span></a><p>$description</p></li>"$'\n'
 done <"$native/programs/programs.tsv"
 python3 hosts/web/compress_png.py "$out"/*.png
-awk -v drills="${drills%$'\n'}" '$0 == "@DRILLS@" { print drills; next } { print }' \
+version="$(cat "$native/packaging/version")"
+awk -v drills="${drills%$'\n'}" -v version="$version" \
+  '$0 == "@DRILLS@" { print drills; next } { gsub("@VERSION@", version); print }' \
   hosts/web/index.html.in >"$out/index.html"
 
 echo "Web pages in $out/:"

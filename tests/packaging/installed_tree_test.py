@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""cmake --install of a build into a fresh folder: every drill named is there
+"""An installed tree: cmake --install of a build into a fresh folder, or a
+tree given (the /usr of an unpacked package). Every drill named is there
 under its installed name mathdrills-NAME with its desktop entry, AppStream
 metadata, manual page and icons at every size, all naming each other the same
 way; the installed program answers --version; nothing is installed for a
 drill not named. Where desktop-file-validate, appstreamcli and mandoc are
-found, the files must pass them without a remark.
+found, the files must pass them without a single remark; with
+--strict they must be found.
 
-usage: installed_tree_test.py BUILD_DIR VERSION PROGRAM...
+usage: installed_tree_test.py (--install BUILD_DIR | --tree DIR) [--strict] VERSION PROGRAM...
 Exit 0 pass, 1 fail."""
+import argparse
 import glob
 import gzip
 import os
@@ -131,25 +134,42 @@ def check_program(prefix, program, version, fail, missing_validators):
             fail(f"{command[0]} on {path}:\n{remarks}")
 
 
+def check_tree(prefix, version, programs, failures, missing_validators):
+    for program in programs:
+        check_program(prefix, program, version, failures.append, missing_validators)
+    for entry in glob.glob(os.path.join(prefix, "share", "applications", "*.desktop")):
+        name = os.path.basename(entry)[:-len(".desktop")]
+        if name.removeprefix("mathdrills-") not in programs:
+            failures.append(f"desktop entry {name}, which is no drill of this build")
+
+
 def main():
-    if len(sys.argv) < 4:
-        sys.exit(__doc__)
-    build, version, programs = sys.argv[1], sys.argv[2], sys.argv[3:]
+    parser = argparse.ArgumentParser(usage=__doc__)
+    where = parser.add_mutually_exclusive_group(required=True)
+    where.add_argument("--install", metavar="BUILD_DIR")
+    where.add_argument("--tree", metavar="DIR")
+    parser.add_argument("--strict", action="store_true")
+    parser.add_argument("version")
+    parser.add_argument("programs", nargs="+")
+    args = parser.parse_args()
     failures = []
     missing_validators = set()
-    with tempfile.TemporaryDirectory() as prefix:
-        subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
-        for program in programs:
-            check_program(prefix, program, version, failures.append, missing_validators)
-        for entry in glob.glob(os.path.join(prefix, "share", "applications", "*.desktop")):
-            name = os.path.basename(entry)[:-len(".desktop")]
-            if name.removeprefix("mathdrills-") not in programs:
-                failures.append(f"desktop entry {name}, which is no drill of this build")
+    if args.tree:
+        check_tree(args.tree, args.version, args.programs, failures, missing_validators)
+    else:
+        with tempfile.TemporaryDirectory() as prefix:
+            subprocess.run(["cmake", "--install", args.install, "--prefix", prefix], check=True,
+                           stdout=subprocess.DEVNULL)
+            check_tree(prefix, args.version, args.programs, failures, missing_validators)
+    if missing_validators:
+        names = ", ".join(sorted(missing_validators))
+        if args.strict:
+            failures.append(f"not found: {names}")
+        else:
+            print("not found, so not run:", names)
     for failure in failures:
         print("FAIL:", failure)
-    if missing_validators:
-        print("not found, so not run:", ", ".join(sorted(missing_validators)))
-    print(f"{len(programs)} drills installed, {len(failures)} problems")
+    print(f"{len(args.programs)} drills installed, {len(failures)} problems")
     return 1 if failures else 0
 
 

@@ -19,7 +19,7 @@ endif()
 if(Python3_Interpreter_FOUND)
   add_test(NAME installed_tree
     COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_CURRENT_SOURCE_DIR}/packaging/installed_tree_test.py
-            ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${drills})
+            --install ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${drills})
 endif()
 
 # The class of each drill's window is its desktop entry's StartupWMClass.

@@ -103,8 +103,8 @@ def triangles(d):
         a0 = math.atan2(corners[0][1] - ay, corners[0][0] - ax)
         a1 = math.atan2(corners[1][1] - ay, corners[1][0] - ax)
         radius = 0.16
-        arc = [(ax + radius * math.cos(a0 + (a1 - a0) * k / 8), ay + radius * math.sin(a0 + (a1 - a0) * k / 8))
-               for k in range(9)]
+        angles = [a0 + (a1 - a0) * k / 8 for k in range(9)]
+        arc = [(ax + radius * math.cos(a), ay + radius * math.sin(a)) for a in angles]
         d.line(arc, d.width(0.04, 1), PINK)
     else:
         d.shapes.append(("disc", d.px(0.6), d.px(0.24) + w / 2, w * 0.75, PINK))

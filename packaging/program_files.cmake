@@ -125,9 +125,11 @@ function(drills_program_files name title summary screen)
   _drills_xml(METAINFO_NAME "${title}")
   _drills_xml(METAINFO_SUMMARY "${phrase}")
   if(screen STREQUAL "graphics")
-    set(METAINFO_SCREEN "It draws the figures of its problems on the graphics screen and opens a window on the desktop.")
+    set(METAINFO_SCREEN
+      "It draws the figures of its problems on the graphics screen and opens a window on the desktop.")
   else()
-    set(METAINFO_SCREEN "It opens a window on the desktop, and without a display runs in a terminal of at least 80 by 25 characters.")
+    set(METAINFO_SCREEN "It opens a window on the desktop, and without a display runs in a terminal \
+of at least 80 by 25 characters.")
   endif()
   set(METAINFO_KEYWORDS "")
   foreach(word ${words})

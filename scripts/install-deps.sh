@@ -3,7 +3,9 @@
 # Quick when everything is there already. Usage: scripts/install-deps.sh [extra packages]
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config python3 libgtest-dev libbenchmark-dev libsdl2-dev xvfb xdotool x11-apps x11-utils tmux libfaketime strace "$@")
+packages=(cmake g++ make pkg-config python3 libgtest-dev libbenchmark-dev libsdl2-dev
+          xvfb xdotool x11-apps x11-utils tmux libfaketime strace
+          desktop-file-utils appstream mandoc "$@")
 
 missing=()
 for p in "${packages[@]}"; do

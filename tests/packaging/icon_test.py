@@ -63,7 +63,8 @@ def main():
             colour = colour_difference(icons[a], icons[b])
             pattern = pattern_difference(icons[a], icons[b])
             if colour < 0.1 or pattern < 0.08:
-                failures.append(f"{size} px: {a} and {b} look alike (colours {colour:.2f}, pattern {pattern:.2f})")
+                failures.append(f"{size} px: {a} and {b} look alike "
+                                f"(colours {colour:.2f}, pattern {pattern:.2f})")
     for failure in failures:
         print("FAIL:", failure)
     print(f"{len(programs)} drills' icons at {len(SIZES)} sizes, {len(failures)} failures")

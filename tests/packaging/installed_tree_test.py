@@ -94,8 +94,8 @@ def check_program(prefix, program, version, fail, missing_validators):
             "binary": root.findtext("provides/binary"),
             "newest release": newest.get("version") if newest is not None else None,
         }
-        want = {"id": os.path.basename(metainfo[0])[:-len(".metainfo.xml")], "launchable": installed + ".desktop",
-                "binary": installed, "newest release": version}
+        want = {"id": os.path.basename(metainfo[0])[:-len(".metainfo.xml")],
+                "launchable": installed + ".desktop", "binary": installed, "newest release": version}
         for what, value in want.items():
             if found[what] != value:
                 fail(f"{metainfo[0]}: {what} is {found[what]}, expected {value}")

@@ -3,7 +3,7 @@
 # The end-to-end runs skip (exit 77) when Xvfb, xdotool, tmux or libfaketime
 # is missing; scripts/install-deps.sh installs them.
 drills_test(terminal_host_test
-  SOURCES hosts/key_decoder_test.cpp hosts/frame_writer_test.cpp
+  SOURCES hosts/key_decoder_test.cpp hosts/frame_writer_test.cpp hosts/sixel_test.cpp
   LIBS console host_script host_terminal)
 drills_test(host_choice_test SOURCES hosts/host_choice_test.cpp LIBS console host_launcher)
 if(TARGET host_window)

@@ -1,5 +1,6 @@
 #include "hosts/terminal/frame_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string_view>
@@ -17,16 +18,39 @@ constexpr std::array<std::uint32_t, 16> kAnsiColours = {
     0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF,
 };
 
+int distance(std::uint32_t a, std::uint32_t b) {
+    int sum = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        sum += d * d;
+    }
+    return sum;
+}
+
 int nearest_ansi(std::uint32_t rgb) {
     int best = 0;
-    long bestDistance = -1;
-    for (int i = 0; i < 16; ++i) {
-        long distance = 0;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            const long d = static_cast<long>((rgb >> shift) & 0xFF) - static_cast<long>((kAnsiColours[i] >> shift) & 0xFF);
-            distance += d * d;
-        }
-        if (bestDistance < 0 || distance < bestDistance) best = i, bestDistance = distance;
+    for (int i = 1; i < 16; ++i) {
+        if (distance(rgb, kAnsiColours[i]) < distance(rgb, kAnsiColours[best])) best = i;
+    }
+    return best;
+}
+
+
+// Colours 16-255 of a 256-colour terminal: a 6x6x6 cube, then 24 greys.
+std::uint32_t indexed_rgb(int index) {
+    if (index >= 232) {
+        const auto grey = static_cast<std::uint32_t>(8 + 10 * (index - 232));
+        return grey << 16 | grey << 8 | grey;
+    }
+    constexpr std::uint32_t kLevels[] = {0, 95, 135, 175, 215, 255};
+    const int cube = index - 16;
+    return kLevels[cube / 36] << 16 | kLevels[cube / 6 % 6] << 8 | kLevels[cube % 6];
+}
+
+int nearest_indexed(std::uint32_t rgb) {
+    int best = 16;
+    for (int i = 17; i < 256; ++i) {
+        if (distance(rgb, indexed_rgb(i)) < distance(rgb, indexed_rgb(best))) best = i;
     }
     return best;
 }
@@ -48,8 +72,16 @@ TerminalTraits traits_from_environment() {
     // The Linux console and plain VT terminals have only the 16 colours;
     // everything else in use today takes 24-bit colour (tmux converts it
     // for an outer terminal that lacks it).
-    const bool fewColours = traits.linuxConsole || termName == "vt100" || termName == "vt220" || termName == "ansi";
-    traits.trueColour = colourName == "truecolor" || colourName == "24bit" || !fewColours;
+    auto ends_with = [termName](std::string_view end) {
+        return termName.size() >= end.size() && termName.substr(termName.size() - end.size()) == end;
+    };
+    const bool fewColours = traits.linuxConsole || termName == "vt100" || termName == "vt220" ||
+                            termName == "ansi" || ends_with("-16color") || ends_with("-8color");
+    if (colourName == "truecolor" || colourName == "24bit") {
+        traits.colours = ColourMode::Direct;
+    } else {
+        traits.colours = fewColours ? ColourMode::Ansi16 : ColourMode::Indexed256;
+    }
     return traits;
 }
 
@@ -68,15 +100,18 @@ void FrameWriter::invalidate() {
     insertShape_.reset();
 }
 
-void FrameWriter::append_colour(std::string& out, std::uint32_t rgb, bool background) const {
-    if (traits_.trueColour) {
-        out += background ? "48;2;" : "38;2;";
-        out += std::to_string((rgb >> 16) & 0xFF) + ';' + std::to_string((rgb >> 8) & 0xFF) + ';' +
-               std::to_string(rgb & 0xFF);
-    } else {
-        const int index = nearest_ansi(rgb);
-        out += std::to_string((background ? 40 : 30) + (index & 7) + (index >= 8 ? 60 : 0));
+std::string sgr_colour(ColourMode mode, std::uint32_t rgb, bool background) {
+    switch (mode) {
+        case ColourMode::Direct:
+            return (background ? "48;2;" : "38;2;") + std::to_string((rgb >> 16) & 0xFF) + ';' +
+                   std::to_string((rgb >> 8) & 0xFF) + ';' + std::to_string(rgb & 0xFF);
+        case ColourMode::Indexed256:
+            return (background ? "48;5;" : "38;5;") + std::to_string(nearest_indexed(rgb));
+        case ColourMode::Ansi16:
+            break;
     }
+    const int index = nearest_ansi(rgb);
+    return std::to_string((background ? 40 : 30) + (index & 7) + (index >= 8 ? 60 : 0));
 }
 
 void FrameWriter::set_pen(std::string& out, const TerminalCell& cell) {
@@ -95,11 +130,11 @@ void FrameWriter::set_pen(std::string& out, const TerminalCell& cell) {
     }
     if (!pen_.known || pen_.foreground != cell.foreground) {
         separate();
-        append_colour(params, cell.foreground, false);
+        params += sgr_colour(traits_.colours, cell.foreground, false);
     }
     if (!pen_.known || pen_.background != cell.background) {
         separate();
-        append_colour(params, cell.background, true);
+        params += sgr_colour(traits_.colours, cell.background, true);
     }
     out += "\x1b[" + params + 'm';  // SGR: colours and blink
     pen_ = {true, cell.foreground, cell.background, cell.blink};
@@ -107,7 +142,7 @@ void FrameWriter::set_pen(std::string& out, const TerminalCell& cell) {
 
 void FrameWriter::move_to(std::string& out, int row, int column) {
     if (row == row_ && column == column_) return;
-    out += "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';  // CUP
+    out += "\x1b[" + std::to_string(row + top_) + ';' + std::to_string(column + left_) + 'H';  // CUP
     row_ = row, column_ = column;
 }
 
@@ -120,6 +155,8 @@ std::string FrameWriter::frame(const console::Screen& screen) {
         out += "\x1b[0m\x1b[2J";  // clean slate: default colours, screen cleared
         front_.assign(count, TerminalCell{});
         rows_ = screen.rows;
+        top_ = std::max(0, (terminalRows_ - screen.rows) / 2);
+        left_ = std::max(0, (terminalColumns_ - console::kColumns) / 2);
     }
 
     const bool wantShown = screen.cursorVisible && screen.cursorColumn <= console::kColumns;

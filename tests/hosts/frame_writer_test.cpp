@@ -44,23 +44,66 @@ TEST_F(FrameWriterTest, OnlyChangedCellsAreWrittenWithTheirPosition) {
     EXPECT_EQ(out, "\x1b[5;10HA\xe2\x95\x90");  // same colours: no SGR, ═ as UTF-8
 }
 
-TEST_F(FrameWriterTest, ColoursComeThroughThePaletteIn24Bit) {
-    writer.frame(screen());
+// The same screen in each colour mode: yellow on blue, then attribute 1
+// turned to a light blue that is none of the 16 (palette value 25, 0055FF),
+// which redraws the cell with its new background.
+struct ColourCase {
+    const char* name;
+    hosts::ColourMode mode;
+    const char* yellowOnBlue;
+    const char* paletteChanged;
+};
+
+class FrameWriterColours : public FrameWriterTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(FrameWriterColours, ColoursComeThroughThePaletteInTheTerminalsMode) {
+    const ColourCase& c = GetParam();
+    FrameWriter colours(TerminalTraits{c.mode, false});
+    colours.frame(screen());
     session.console.set_color(14, 1);
     session.console.locate(1, 1);
     session.console.print_text("Y");
-    EXPECT_EQ(writer.frame(screen()), "\x1b[1;1H\x1b[38;2;255;255;85;48;2;0;0;170mY");
-    // Attribute 1 becomes bright red: the cell is drawn again in its new colour.
-    session.console.set_palette(1, 36);
-    EXPECT_EQ(writer.frame(screen()), "\x1b[1;1H\x1b[48;2;255;0;0mY");
+    EXPECT_EQ(colours.frame(screen()), c.yellowOnBlue);
+    session.console.set_palette(1, 25);
+    EXPECT_EQ(colours.frame(screen()), c.paletteChanged);
 }
 
-TEST_F(FrameWriterTest, SixteenColourTerminalsGetTheNearestAnsiColour) {
-    FrameWriter ansi(TerminalTraits{false, true});
-    ansi.frame(screen());
-    session.console.set_color(14, 1);  // yellow on blue
-    session.console.print_text("Y");
-    EXPECT_EQ(ansi.frame(screen()), "\x1b[1;1H\x1b[93;44mY");
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FrameWriterColours,
+    ::testing::Values(
+        ColourCase{"Direct", hosts::ColourMode::Direct, "\x1b[1;1H\x1b[38;2;255;255;85;48;2;0;0;170mY",
+                   "\x1b[1;1H\x1b[48;2;0;85;255mY"},
+        // FFFF55 is cube colour (5,5,1); 0000AA is (0,0,3); 0055FF is (0,1,5).
+        ColourCase{"Indexed256", hosts::ColourMode::Indexed256, "\x1b[1;1H\x1b[38;5;227;48;5;19mY",
+                   "\x1b[1;1H\x1b[48;5;27mY"},
+        // The default palette's colours are the 16 exactly: yellow is bright yellow.
+        ColourCase{"Ansi16", hosts::ColourMode::Ansi16, "\x1b[1;1H\x1b[93;44mY", "\x1b[1;1H\x1b[104mY"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SgrColour, EveryDefaultColourIsItsOwnAnsiColour) {
+    // Attribute order on the old screen: black, blue, green, cyan, red,
+    // magenta, brown, grey, then the bright ones; ANSI swaps red and blue.
+    const int ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+    for (int attribute = 0; attribute < 16; ++attribute) {
+        const int index = ansi[attribute];
+        EXPECT_EQ(hosts::sgr_colour(hosts::ColourMode::Ansi16,
+                                    console::palette_rgb(console::kDefaultPalette[attribute]), false),
+                  std::to_string(30 + (index & 7) + (index >= 8 ? 60 : 0)))
+            << attribute;
+    }
+    // Greys go to the grey ramp, not to a tinted cube colour.
+    EXPECT_EQ(hosts::sgr_colour(hosts::ColourMode::Indexed256, 0x555555, true), "48;5;240");
+}
+
+TEST_F(FrameWriterTest, ScreenSitsInTheMiddleOfALargerTerminal) {
+    writer.set_terminal_size(100, 30);  // 10 columns and 2 rows to spare on each side
+    writer.frame(screen());
+    session.console.locate(5, 10);
+    session.console.print_text("A");
+    EXPECT_EQ(writer.frame(screen()), "\x1b[7;20HA");
+    screen().cursorVisible = true;
+    screen().cursorRow = 1, screen().cursorColumn = 1;
+    EXPECT_EQ(writer.frame(screen()), "\x1b[3 q\x1b[3;11H\x1b[?25h");
 }
 
 TEST_F(FrameWriterTest, BlinkingAttributesUseTheTerminalsBlink) {

@@ -4,6 +4,7 @@
 # is missing; scripts/install-deps.sh installs them.
 drills_test(terminal_host_test
   SOURCES hosts/key_decoder_test.cpp hosts/frame_writer_test.cpp hosts/sixel_test.cpp
+    hosts/terminal_answers_test.cpp
   LIBS console host_script host_terminal)
 drills_test(host_choice_test SOURCES hosts/host_choice_test.cpp LIBS console host_launcher)
 if(TARGET host_window)

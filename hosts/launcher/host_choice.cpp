@@ -7,7 +7,9 @@ namespace hosts {
 HostChoice choose_host(const char* programName, const HostChoiceInput& input) {
     const std::string name = programName;
     const bool graphics = input.need == ScreenNeed::Graphics;
-    const bool terminalUsable = input.inTerminal && !graphics;
+    // Whether the terminal draws the graphics screen is known only once it
+    // has answered; the terminal host refuses it there if not.
+    const bool terminalUsable = input.inTerminal;
     HostChoice choice;
 
     if (input.forced && *input.forced) {
@@ -19,9 +21,7 @@ HostChoice choose_host(const char* programName, const HostChoiceInput& input) {
                 choice.first = HostKind::Window;
             }
         } else if (forced == "terminal") {
-            if (graphics) {
-                choice.problem = name + " draws figures and needs a window; it cannot run in a terminal.";
-            } else if (!input.inTerminal) {
+            if (!input.inTerminal) {
                 choice.problem = name + " was asked to run in the terminal, but it was not started in one.";
             } else {
                 choice.first = HostKind::Terminal;

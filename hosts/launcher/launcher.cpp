@@ -60,11 +60,13 @@ int run_with_best_host(const char* programName, ScreenNeed need, std::function<v
 #endif
         } else if (kind == HostKind::Terminal) {
             std::string error;
-            if (auto host = TerminalHost::open(error)) {
+            const auto screens =
+                need == ScreenNeed::Graphics ? TerminalScreens::TextAndGraphics : TerminalScreens::TextOnly;
+            if (auto host = TerminalHost::open(programName, screens, error)) {
                 run_on(*host, program);
                 return 0;
             }
-            std::cerr << programName << ": cannot use the terminal: " << error << '\n';
+            std::cerr << programName << ": " << error << '\n';
             return 1;
         }
     }

@@ -1,7 +1,7 @@
 // Picks the host a program runs on and runs it there: the window when a
 // display is available, otherwise the terminal the program was started in
-// (text screens only). DRILLS_HOST=window or DRILLS_HOST=terminal forces
-// the choice.
+// (the graphics screen only where it draws sixel images). DRILLS_HOST=window
+// or DRILLS_HOST=terminal forces the choice.
 #pragma once
 
 #include <functional>

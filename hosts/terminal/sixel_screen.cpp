@@ -49,7 +49,7 @@ SixelPainter::SixelPainter(const SixelLayout& layout) : layout_(layout) {
     sourceRow_.resize(static_cast<std::size_t>(layout_.height));
     for (int y = 0; y < layout_.height; ++y) {
         sourceRow_[static_cast<std::size_t>(y)] =
-            static_cast<int>(static_cast<long>(y) * kFrameHeight / layout_.height);
+            static_cast<int>((2L * y + 1) * kFrameHeight / (2L * layout_.height));  // by the row's centre
     }
 }
 
@@ -115,7 +115,7 @@ std::string SixelPainter::frame(const std::vector<std::uint32_t>& frame) {
     }
 
     std::string out;
-    if (full) out = "\x1b[0m\x1b[2J";  // default colours, screen cleared (old images with it)
+    if (full) out = "\x1b[?25l\x1b[0m\x1b[2J";  // no text cursor, default colours, cleared (old images too)
     out += "\x1b[" + std::to_string(layout_.row + cellRow) + ';' +
            std::to_string(layout_.column + cellColumn) + 'H';  // CUP: the image's top-left cell
     out += encode_sixel(image);

@@ -25,6 +25,10 @@ struct SavedTerminal {
     termios modes{};
     const char* resetSequence = "";
     std::size_t resetLength = 0;
+    // The reset with the keyboard protocol's pop in front, once pushed.
+    char resetWithKeyboard[128] = {};
+    char keyboardEnter[16] = {};
+    std::size_t keyboardEnterLength = 0;
     volatile sig_atomic_t open = 0;    // between open() and restore()
     volatile sig_atomic_t active = 0;  // the terminal is in the program's modes
     int resizePipe[2] = {-1, -1};
@@ -134,6 +138,7 @@ void on_continue(int) {
             saved.active = 1;
         }
         write_fully(kEnterSequence, sizeof kEnterSequence - 1);
+        write_fully(saved.keyboardEnter, saved.keyboardEnterLength);
         request_redraw();
     }
     errno = savedErrno;
@@ -199,6 +204,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open(const TerminalTraits& tra
     }
     saved.resetSequence = FrameWriter::reset_sequence(traits);
     saved.resetLength = std::strlen(saved.resetSequence);
+    saved.keyboardEnterLength = 0;
 
     std::unique_ptr<TerminalSession> session(new TerminalSession);
     // From here on the guard restores whatever was changed, also when a
@@ -251,6 +257,24 @@ void TerminalSession::restore() {
     ::sigaction(SIGTTOU, &previousTtou, nullptr);
 }
 
+bool TerminalSession::push_keyboard_flags(int flags) {
+    if (saved.keyboardEnterLength > 0) return true;  // pushed already
+    const std::string push = "\x1b[>" + std::to_string(flags) + "u";
+    // The flags are kept per screen, so they are popped while the alternate
+    // screen is still in use: after the CAN that starts the reset.
+    const std::string reset = std::string("\x18\x1b[<u") + (saved.resetSequence + 1);
+    if (push.size() >= sizeof saved.keyboardEnter || reset.size() >= sizeof saved.resetWithKeyboard)
+        return false;
+    std::memcpy(saved.keyboardEnter, push.c_str(), push.size() + 1);
+    std::memcpy(saved.resetWithKeyboard, reset.c_str(), reset.size() + 1);
+    // The reset in force changes only once the new one is complete.
+    saved.resetLength = 0;
+    saved.resetSequence = saved.resetWithKeyboard;
+    saved.resetLength = reset.size();
+    saved.keyboardEnterLength = push.size();
+    return write_all(push);
+}
+
 int TerminalSession::resize_fd() const { return saved.resizePipe[0]; }
 
 bool TerminalSession::take_resize() {
@@ -263,7 +287,7 @@ bool TerminalSession::take_resize() {
 TerminalSize TerminalSession::size() const {
     winsize ws{};
     if (::ioctl(1, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return {80, 24};
-    return {ws.ws_col, ws.ws_row};
+    return {ws.ws_col, ws.ws_row, ws.ws_xpixel, ws.ws_ypixel};
 }
 
 bool TerminalSession::write_all(const std::string& bytes) {

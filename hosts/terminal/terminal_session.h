@@ -21,6 +21,7 @@ namespace hosts {
 struct TerminalSize {
     int columns = 0;
     int rows = 0;
+    int pixelWidth = 0, pixelHeight = 0;  // of the whole window, 0 when the system does not know
 };
 
 class TerminalSession {
@@ -33,6 +34,11 @@ public:
     TerminalSession& operator=(const TerminalSession&) = delete;
 
     void restore();
+
+    // Switches the keyboard to the progressive protocol with `flags` (pushed
+    // onto the terminal's stack of them) for the rest of the session; every
+    // way out pops them again, and a continue after a stop pushes them anew.
+    bool push_keyboard_flags(int flags);
 
     int input_fd() const { return 0; }
     // Readable after the terminal changed its size or the program was

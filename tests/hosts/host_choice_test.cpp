@@ -22,14 +22,17 @@ TEST(HostChoice, Table) {
         {nullptr, true, true, ScreenNeed::Text, HostKind::Window, HostKind::Terminal},
         {nullptr, true, false, ScreenNeed::Text, HostKind::Window, HostKind::None},
         {nullptr, false, true, ScreenNeed::Text, HostKind::Terminal, HostKind::None},
-        {nullptr, true, true, ScreenNeed::Graphics, HostKind::Window, HostKind::None},
-        {nullptr, false, true, ScreenNeed::Graphics, HostKind::None, HostKind::None},
+        // A graphics drill may run in a terminal: the terminal host refuses it
+        // there when the terminal does not draw sixel images.
+        {nullptr, true, true, ScreenNeed::Graphics, HostKind::Window, HostKind::Terminal},
+        {nullptr, false, true, ScreenNeed::Graphics, HostKind::Terminal, HostKind::None},
+        {nullptr, false, false, ScreenNeed::Graphics, HostKind::None, HostKind::None},
         {nullptr, false, false, ScreenNeed::Text, HostKind::None, HostKind::None},
         {"", false, true, ScreenNeed::Text, HostKind::Terminal, HostKind::None},  // set but empty: as unset
         {"terminal", true, true, ScreenNeed::Text, HostKind::Terminal, HostKind::None},
         {"window", false, true, ScreenNeed::Text, HostKind::Window, HostKind::None},
         {"terminal", true, false, ScreenNeed::Text, HostKind::None, HostKind::None},
-        {"terminal", true, true, ScreenNeed::Graphics, HostKind::None, HostKind::None},
+        {"terminal", true, true, ScreenNeed::Graphics, HostKind::Terminal, HostKind::None},
         {"browser", true, true, ScreenNeed::Text, HostKind::None, HostKind::None},
     };
     for (const auto& c : cases) {
@@ -39,8 +42,8 @@ TEST(HostChoice, Table) {
         input.inTerminal = c.terminal;
         input.need = c.need;
         const auto choice = hosts::choose_host("circles", input);
-        const std::string label = std::string(c.forced ? c.forced : "-") + " display " + std::to_string(c.display) +
-                                  " terminal " + std::to_string(c.terminal);
+        const std::string label = std::string(c.forced ? c.forced : "-") + " display " +
+                                  std::to_string(c.display) + " terminal " + std::to_string(c.terminal);
         EXPECT_EQ(choice.first, c.first) << label;
         EXPECT_EQ(choice.fallback, c.fallback) << label;
         EXPECT_EQ(choice.problem.empty(), c.first != HostKind::None) << label;
@@ -49,7 +52,6 @@ TEST(HostChoice, Table) {
 
 TEST(HostChoice, MessagesSayWhatIsNeeded) {
     hosts::HostChoiceInput input;
-    input.inTerminal = true;
     input.need = ScreenNeed::Graphics;
     EXPECT_EQ(hosts::choose_host("circles", input).problem,
               "circles draws figures and needs a window, but no display was found (DISPLAY is not set).");

@@ -100,7 +100,9 @@ public:
         drawn_ = {};
         int row = 1, column = 1;
         for (std::size_t at = 0; at < bytes.size();) {
-            if (bytes.compare(at, 4, "\x1b[2J") == 0) {
+            if (bytes.compare(at, 6, "\x1b[?25l") == 0) {
+                at += 6;
+            } else if (bytes.compare(at, 4, "\x1b[2J") == 0) {
                 pixels_.clear();
                 at += 4;
             } else if (bytes.compare(at, 2, "\x1b[") == 0) {
@@ -225,7 +227,7 @@ TEST_F(SixelPainterTest, FirstFrameIsTheWholeScaledPicture) {
         TerminalPixels terminal(cell);
         const auto shown = frame();
         const std::string out = painter.frame(shown);
-        EXPECT_EQ(out.rfind("\x1b[0m\x1b[2J", 0), 0u);
+        EXPECT_EQ(out.rfind("\x1b[?25l\x1b[0m\x1b[2J", 0), 0u);
         terminal.apply(out);
         expect_picture(terminal, painter, shown);
         EXPECT_EQ(painter.frame(shown), "");  // nothing changed: nothing sent

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hosts/cp437_input.h"
+#include "hosts/terminal/progressive_keys.h"
 
 namespace hosts {
 
@@ -132,9 +133,10 @@ Decoded decode_csi(std::string_view s) {
     if (!is_final_byte(static_cast<unsigned char>(final))) return {i, std::nullopt};  // broken off: drop it
     const std::string_view params = s.substr(2, i - 2);
     if (!params.empty() && params[0] >= '<' && params[0] <= '?') return {length, std::nullopt};  // a report, not a key
+    if (final == 'u') return {length, progressive_key(params)};
     const auto values = parameters(params);
     const int number = values[0];
-    const int modifier = values.size() > 1 ? values[1] : 1;
+    const int modifier = without_lock_modifiers(values.size() > 1 ? values[1] : 1);
     if (modifier > kLargestModifier) return {length, std::nullopt};
     switch (final) {
         case '~':
@@ -183,6 +185,11 @@ Decoded decode_escape(std::string_view s) {
     const auto second = static_cast<unsigned char>(s[1]);
     if (second == '[') return decode_csi(s);
     if (second == 'O') return decode_ss3(s);
+    if (second == 'P') {  // a device control string: an answer to a query that came late, no key
+        const std::size_t end = s.find("\x1b\\", 2);
+        if (end == std::string_view::npos) return {};
+        return {end + 2, std::nullopt};
+    }
     if (second >= 0x20 && second < 0x7F) return {2, character(second, false, true)};  // Alt+key
     return {1, key(KeyCode::Escape)};
 }

@@ -231,3 +231,61 @@ TEST(KeyDecoder, FlushEndsAnOverlongSequence) {
 }
 
 }  // namespace
+
+// Keys in the progressive keyboard protocol, as the host asks for them: every
+// key an escape code, with the shifted key, and the lock modifiers told.
+struct ProgressiveCase {
+    const char* name;
+    std::string bytes;
+    KeyCode code;
+    int character;
+    bool shift, ctrl;
+};
+
+class ProgressiveKeyTest : public ::testing::TestWithParam<ProgressiveCase> {};
+
+TEST_P(ProgressiveKeyTest, GivesTheKeyWithItsTrueShift) {
+    const ProgressiveCase& c = GetParam();
+    const auto keys = decode_all(c.bytes, false);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].code, c.code);
+    EXPECT_EQ(keys[0].character, c.character);
+    EXPECT_EQ(keys[0].shift, c.shift);
+    EXPECT_EQ(keys[0].ctrl, c.ctrl);
+    EXPECT_FALSE(keys[0].alt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Protocol, ProgressiveKeyTest,
+    ::testing::Values(
+        ProgressiveCase{"Letter", "\x1b[97u", KeyCode::Character, 'a', false, false},
+        ProgressiveCase{"ShiftLetter", "\x1b[97:65;2u", KeyCode::Character, 'A', true, false},
+        ProgressiveCase{"ShiftLetterWithoutShiftedKey", "\x1b[97;2u", KeyCode::Character, 'A', true, false},
+        // The keyboard's Caps Lock is on: the letter comes as without it.
+        ProgressiveCase{"LetterUnderCapsLock", "\x1b[97;65u", KeyCode::Character, 'a', false, false},
+        ProgressiveCase{"ShiftLetterUnderCapsLock", "\x1b[97:65;66u", KeyCode::Character, 'A', true, false},
+        ProgressiveCase{"ShiftDigit", "\x1b[49:33;2u", KeyCode::Character, '!', true, false},
+        ProgressiveCase{"CapsLockKey", "\x1b[57358u", KeyCode::CapsLock, 0, false, false},
+        ProgressiveCase{"CapsLockKeyTurningItOff", "\x1b[57358;65u", KeyCode::CapsLock, 0, false, false},
+        ProgressiveCase{"ShiftAlone", "\x1b[57441;2u", KeyCode::ModifierOnly, 0, false, false},
+        ProgressiveCase{"CtrlC", "\x1b[99;5u", KeyCode::Character, 'c', false, true},
+        ProgressiveCase{"Enter", "\x1b[13u", KeyCode::Enter, 0, false, false},
+        ProgressiveCase{"Escape", "\x1b[27u", KeyCode::Escape, 0, false, false},
+        ProgressiveCase{"Backspace", "\x1b[127u", KeyCode::Backspace, 0, false, false},
+        ProgressiveCase{"ShiftTab", "\x1b[9;2u", KeyCode::Tab, 0, true, false},
+        ProgressiveCase{"Keypad7WithNumLock", "\x1b[57406;129u", KeyCode::Character, '7', false, false},
+        ProgressiveCase{"Keypad7WithoutNumLock", "\x1b[57406u", KeyCode::Home, 0, false, false},
+        ProgressiveCase{"KeypadEnter", "\x1b[57414;129u", KeyCode::Enter, 0, false, false},
+        ProgressiveCase{"DegreeSign", "\x1b[176u", KeyCode::Character, 248, false, false},
+        // The older sequences for keys without a character, with a lock bit.
+        ProgressiveCase{"UpUnderCapsLock", "\x1b[1;65A", KeyCode::Up, 0, false, false},
+        ProgressiveCase{"CtrlLeftUnderNumLock", "\x1b[1;133D", KeyCode::Left, 0, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyDecoder, ReleasesAndLateAnswersAreNoKeys) {
+    // A key release, a status string answer that came after the wait for it,
+    // and a size answer: the "a" after them is the only key.
+    const auto keys = decode_all("\x1b[97;1:3u\x1bP1$r0;48:2::1:2:3m\x1b\\\x1b[6;13;6t" "a");
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].character, 'a');
+}

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config python3 libgtest-dev libbenchmark-dev libsdl2-dev
-          xvfb xdotool x11-apps x11-utils tmux libfaketime strace
+          xvfb xdotool x11-apps x11-utils xterm tmux libfaketime strace
           desktop-file-utils appstream mandoc "$@")
 
 missing=()

@@ -29,4 +29,16 @@ if(Python3_Interpreter_FOUND)
             $<TARGET_FILE:algebra> $<TARGET_FILE:replay>)
   set_tests_properties(terminal_host_algebra PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+  # A pseudo-terminal that answers as a sixel terminal with the progressive
+  # keyboard protocol: the protocol given back on every way out, the bytes
+  # of a problem screen and of a key, the refusals.
+  add_test(NAME terminal_host_answers
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/terminal_pty_test.py
+            $<TARGET_FILE:circles> $<TARGET_FILE:equations>)
+  # circles and triangles in a real sixel terminal under Xvfb.
+  add_test(NAME terminal_sixel_xterm
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/terminal_sixel_test.py
+            $<TARGET_FILE:circles> $<TARGET_FILE:triangles> $<TARGET_FILE:replay>)
+  set_tests_properties(terminal_host_answers terminal_sixel_xterm PROPERTIES
+    SKIP_RETURN_CODE 77 TIMEOUT 180 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
 endif()

@@ -17,7 +17,11 @@ inline long local_time_of_day_hundredths() {
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
     localtime_r(&seconds, &local);
+#endif
     const long hundredths = static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000) / 10;
     return ((local.tm_hour * 60L + local.tm_min) * 60 + local.tm_sec) * 100 + hundredths;
 }

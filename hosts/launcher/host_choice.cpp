@@ -9,7 +9,7 @@ HostChoice choose_host(const char* programName, const HostChoiceInput& input) {
     const bool graphics = input.need == ScreenNeed::Graphics;
     // Whether the terminal draws the graphics screen is known only once it
     // has answered; the terminal host refuses it there if not.
-    const bool terminalUsable = input.inTerminal;
+    const bool terminalUsable = input.terminalBuilt && input.inTerminal;
     HostChoice choice;
 
     if (input.forced && *input.forced) {
@@ -21,7 +21,10 @@ HostChoice choose_host(const char* programName, const HostChoiceInput& input) {
                 choice.first = HostKind::Window;
             }
         } else if (forced == "terminal") {
-            if (!input.inTerminal) {
+            if (!input.terminalBuilt) {
+                choice.problem =
+                    name + " runs only in its window here: it was built without the terminal host.";
+            } else if (!input.inTerminal) {
                 choice.problem = name + " was asked to run in the terminal, but it was not started in one.";
             } else {
                 choice.first = HostKind::Terminal;

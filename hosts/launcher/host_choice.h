@@ -13,6 +13,7 @@ enum class HostKind { Window, Terminal, None };
 struct HostChoiceInput {
     const char* forced = nullptr;  // DRILLS_HOST, if set
     bool windowBuilt = true;       // the window host is part of this build
+    bool terminalBuilt = true;     // the terminal host is part of this build (not on Windows)
     bool displaySet = false;       // DISPLAY or WAYLAND_DISPLAY names a display
     bool inTerminal = false;       // standard input and output are a terminal
     ScreenNeed need = ScreenNeed::Text;

@@ -1,13 +1,15 @@
 #include "hosts/launcher/launcher.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <iostream>
 #include <string>
 
 #include "hosts/launcher/host_choice.h"
+#include "hosts/launcher/problem_report.h"
+#ifdef DRILLS_HAVE_TERMINAL
+#include <unistd.h>
+
 #include "hosts/terminal/terminal_host.h"
+#endif
 #ifdef DRILLS_HAVE_WINDOW
 #include "hosts/window/window_host.h"
 #endif
@@ -16,10 +18,12 @@ namespace hosts {
 
 namespace {
 
+#ifndef _WIN32
 bool names_display(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
 }
+#endif
 
 // Runs the program on a host that opened; the host stays in charge of its
 // device until it is destroyed here, also when the program ends by an
@@ -40,12 +44,21 @@ int run_with_best_host(const char* programName, ScreenNeed need, std::function<v
 #else
     input.windowBuilt = false;
 #endif
+#ifdef _WIN32
+    // The desktop is always there to open a window on.
+    input.displaySet = true;
+#else
     input.displaySet = names_display("DISPLAY") || names_display("WAYLAND_DISPLAY");
+#endif
+#ifdef DRILLS_HAVE_TERMINAL
     input.inTerminal = ::isatty(0) && ::isatty(1);
+#else
+    input.terminalBuilt = false;
+#endif
     input.need = need;
     const HostChoice choice = choose_host(programName, input);
     if (choice.first == HostKind::None) {
-        std::cerr << programName << ": " << choice.problem << '\n';
+        report_problem(programName, choice.problem);
         return 1;
     }
 
@@ -59,6 +72,7 @@ int run_with_best_host(const char* programName, ScreenNeed need, std::function<v
             }
 #endif
         } else if (kind == HostKind::Terminal) {
+#ifdef DRILLS_HAVE_TERMINAL
             std::string error;
             const auto screens =
                 need == ScreenNeed::Graphics ? TerminalScreens::TextAndGraphics : TerminalScreens::TextOnly;
@@ -66,13 +80,19 @@ int run_with_best_host(const char* programName, ScreenNeed need, std::function<v
                 run_on(*host, program);
                 return 0;
             }
-            std::cerr << programName << ": " << error << '\n';
+            report_problem(programName, error);
             return 1;
+#endif
         }
     }
+#ifdef _WIN32
+    report_problem(programName,
+                   std::string(programName) + " needs a window, and none could be opened: " + windowError);
+#else
     const char* display = std::getenv("DISPLAY");
-    std::cerr << programName << ": cannot open a window" << (display && *display ? std::string(" on display ") + display : "")
-              << ": " << windowError << '\n';
+    const std::string where = display && *display ? std::string(" on display ") + display : std::string();
+    report_problem(programName, "cannot open a window" + where + ": " + windowError);
+#endif
     return 1;
 }
 

@@ -4,6 +4,10 @@
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
 #endif
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace hosts {
 
@@ -17,6 +21,11 @@ bool caps_lock_on_keyboard(SDL_Window* window) {
             return (state.locked_mods & LockMask) != 0;
         }
     }
+#elif defined(_WIN32)
+    (void)window;
+    // The toggle bit of the key's state, which Windows keeps from before the
+    // window had the focus.
+    return (GetKeyState(VK_CAPITAL) & 1) != 0;
 #else
     (void)window;
 #endif

@@ -1,6 +1,8 @@
 #include "hosts/window/window_host.h"
 
+#ifndef _WIN32
 #include <dirent.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,11 @@ using console::KeyEvent;
 
 namespace {
 
+#ifdef _WIN32
+// Every Windows desktop has a Direct3D device, in software at worst, and
+// SDL's renderer scales through it.
+bool gpu_present() { return true; }
+#else
 bool gpu_present() {
     DIR* dir = ::opendir("/dev/dri");
     if (!dir) return false;
@@ -31,6 +38,7 @@ bool gpu_present() {
     ::closedir(dir);
     return found;
 }
+#endif
 
 }  // namespace
 
@@ -43,10 +51,15 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+#ifdef _WIN32
+    // main() is the program's own, not SDL's replacement for it.
+    SDL_SetMainReady();
+#else
     // Only a real display will do: with DISPLAY set and no Wayland, X11
     // alone is tried (the other drivers would only add their complaints).
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

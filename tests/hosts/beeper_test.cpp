@@ -17,7 +17,11 @@ struct BurstCase {
 };
 
 TEST(Beeper, BurstOfBeepsQueuesAtMostOneTone) {
+#ifdef _WIN32
+    _putenv_s("SDL_AUDIODRIVER", "dummy");
+#else
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+#endif
     const BurstCase cases[] = {
         {"typing into a full line", 10000, 0.0},
         {"a held key's repeats over 5 s", 160, 1.0 / 32},

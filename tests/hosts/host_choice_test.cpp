@@ -70,4 +70,19 @@ TEST(HostChoice, WithoutTheWindowBuiltTheTerminalIsTheOnlyChoice) {
     EXPECT_EQ(hosts::choose_host("equations", input).first, HostKind::None);
 }
 
+// Windows: no terminal host, the window with no fallback, and a forced
+// terminal refused with the reason.
+TEST(HostChoice, WithoutTheTerminalBuiltTheWindowIsTheOnlyChoice) {
+    hosts::HostChoiceInput input;
+    input.terminalBuilt = false;
+    input.displaySet = true;
+    input.inTerminal = true;
+    const auto choice = hosts::choose_host("equations", input);
+    EXPECT_EQ(choice.first, HostKind::Window);
+    EXPECT_EQ(choice.fallback, HostKind::None);
+    input.forced = "terminal";
+    EXPECT_EQ(hosts::choose_host("equations", input).problem,
+              "equations runs only in its window here: it was built without the terminal host.");
+}
+
 }  // namespace

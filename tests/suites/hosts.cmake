@@ -2,17 +2,20 @@
 # programs in a real window under Xvfb and in a real terminal under tmux.
 # The end-to-end runs skip (exit 77) when Xvfb, xdotool, tmux or libfaketime
 # is missing; scripts/install-deps.sh installs them.
-drills_test(terminal_host_test
-  SOURCES hosts/key_decoder_test.cpp hosts/frame_writer_test.cpp hosts/sixel_test.cpp
-    hosts/terminal_answers_test.cpp
-  LIBS console host_script host_terminal)
+if(TARGET host_terminal)
+  drills_test(terminal_host_test
+    SOURCES hosts/key_decoder_test.cpp hosts/frame_writer_test.cpp hosts/sixel_test.cpp
+      hosts/terminal_answers_test.cpp
+    LIBS console host_script host_terminal)
+endif()
 drills_test(host_choice_test SOURCES hosts/host_choice_test.cpp LIBS console host_launcher)
 if(TARGET host_window)
   drills_test(window_rules_test SOURCES hosts/window_rules_test.cpp hosts/beeper_test.cpp LIBS console host_window)
 endif()
 
+# (Built for Windows, the programs have tests of their own: tests/suites/windows.cmake.)
 find_package(Python3 COMPONENTS Interpreter QUIET)
-if(Python3_Interpreter_FOUND AND TARGET host_window)
+if(Python3_Interpreter_FOUND AND TARGET host_window AND NOT CMAKE_CROSSCOMPILING)
   add_test(NAME window_host_equations
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/window_test.py
             $<TARGET_FILE:equations> $<TARGET_FILE:replay>)
@@ -23,7 +26,7 @@ if(Python3_Interpreter_FOUND AND TARGET host_window)
   set_tests_properties(window_host_equations window_close PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
 endif()
-if(Python3_Interpreter_FOUND)
+if(Python3_Interpreter_FOUND AND TARGET host_terminal)
   add_test(NAME terminal_host_algebra
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/terminal_test.py
             $<TARGET_FILE:algebra> $<TARGET_FILE:replay>)

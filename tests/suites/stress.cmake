@@ -6,7 +6,7 @@ drills_test(stress_test SOURCES stress_test.cpp LIBS console host_script algebra
 # window under Xvfb and (text screens) in a terminal. Skipped (exit 77) when
 # strace cannot trace or Xvfb is missing.
 find_package(Python3 COMPONENTS Interpreter QUIET)
-if(Python3_Interpreter_FOUND)
+if(Python3_Interpreter_FOUND AND NOT CMAKE_CROSSCOMPILING)
   set(io_trace ${CMAKE_CURRENT_SOURCE_DIR}/io_trace_test.py)
   set(io_trace_env PYTHONDONTWRITEBYTECODE=1 ASAN_OPTIONS=detect_leaks=0)
   drills_programs(programs)

@@ -63,6 +63,10 @@ function(drills_add_program)
       DRILLS_PROGRAM_SCREEN=hosts::ScreenNeed::${need})
     target_link_libraries(${name} PRIVATE ${name}_program host_launcher)
     drills_program_files(${name} "${P_TITLE}" "${P_SUMMARY}" ${P_SCREEN})
+    if(TARGET window_module)
+      # Not linked: loaded when the program opens its window.
+      add_dependencies(${name} window_module)
+    endif()
   endif()
 
   if(TARGET host_web)

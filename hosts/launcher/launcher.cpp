@@ -10,9 +10,7 @@
 
 #include "hosts/terminal/terminal_host.h"
 #endif
-#ifdef DRILLS_HAVE_WINDOW
-#include "hosts/window/window_host.h"
-#endif
+#include "hosts/launcher/window_loader.h"
 
 namespace hosts {
 
@@ -28,8 +26,7 @@ bool names_display(const char* variable) {
 // Runs the program on a host that opened; the host stays in charge of its
 // device until it is destroyed here, also when the program ends by an
 // exception the console does not know.
-template <typename Host>
-void run_on(Host& host, const std::function<void(console::Console&)>& program) {
+void run_on(console::Host& host, const std::function<void(console::Console&)>& program) {
     console::Console console(host);
     console::run_program(console, program);
 }
@@ -63,12 +60,19 @@ int run_with_best_host(const char* programName, ScreenNeed need, std::function<v
     }
 
     std::string windowError;
+    bool windowModuleMissing = false;
     for (const HostKind kind : {choice.first, choice.fallback}) {
         if (kind == HostKind::Window) {
 #ifdef DRILLS_HAVE_WINDOW
-            if (auto host = WindowHost::open(programName, windowError)) {
-                run_on(*host, program);
+            WindowOpening window = open_window_host(programName);
+            if (window.host) {
+                run_on(*window.host, program);
                 return 0;
+            }
+            windowError = window.error;
+            windowModuleMissing = window.moduleMissing;
+            if (window.moduleMissing && choice.fallback == HostKind::Terminal) {
+                report_problem(programName, windowError + "; running in the terminal instead.");
             }
 #endif
         } else if (kind == HostKind::Terminal) {
@@ -84,6 +88,10 @@ int run_with_best_host(const char* programName, ScreenNeed need, std::function<v
             return 1;
 #endif
         }
+    }
+    if (windowModuleMissing) {
+        report_problem(programName, windowError);
+        return 1;
     }
 #ifdef _WIN32
     report_problem(programName,

@@ -26,6 +26,14 @@ if(Python3_Interpreter_FOUND AND TARGET host_window AND NOT CMAKE_CROSSCOMPILING
   set_tests_properties(window_host_equations window_close PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
 endif()
+if(Python3_Interpreter_FOUND AND TARGET window_module)
+  # The programs link none of the window's libraries and find their module.
+  drills_programs(module_programs)
+  add_test(NAME window_module
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/window_module_test.py
+            ${CMAKE_BINARY_DIR} ${module_programs})
+  set_tests_properties(window_module PROPERTIES TIMEOUT 120 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+endif()
 if(Python3_Interpreter_FOUND AND TARGET host_terminal)
   add_test(NAME terminal_host_algebra
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/hosts/terminal_test.py

@@ -1,0 +1,26 @@
+// The window module's entry point (window_module.h), found by the launcher
+// under the name in kWindowModuleEntry.
+#include "hosts/window/window_module.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "hosts/window/window_host.h"
+
+extern "C" __attribute__((visibility("default"))) console::Host* drills_open_window_v1(const char* title, char* error,
+                                                                                       std::size_t errorSize) {
+    std::string reason;
+    if (auto host = hosts::WindowHost::open(title, reason)) return host.release();
+    if (errorSize > 0) {
+        const std::size_t length = std::min(reason.size(), errorSize - 1);
+        std::memcpy(error, reason.data(), length);
+        error[length] = '\0';
+    }
+    return nullptr;
+}
+
+namespace {
+// The exported function must have the type the launcher calls it through.
+[[maybe_unused]] constexpr hosts::OpenWindowFunction kEntryType = drills_open_window_v1;
+}  // namespace

@@ -139,7 +139,8 @@ public:
     // Ctrl+C at any read or pause writes "*Break*" with a line end and throws
     // ProgramEnd(Break).
 
-    void caps_lock_on() { capsLock_ = true; }
+    // Tells the host when the state changes (Host::caps_lock_changed).
+    void caps_lock_on();
     bool caps_lock() const { return capsLock_; }
     // The oldest queued key as a one-character text (kNoCharacter for a key
     // without a character), waiting for one if none is queued. No echo.

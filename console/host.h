@@ -40,6 +40,11 @@ public:
 
     // The keyboard's Caps Lock state when the program starts.
     virtual bool caps_lock_at_start() { return false; }
+
+    // The console's Caps Lock went on or off, switched by the program or by
+    // the student's Caps Lock key. A host that shows the state beside the
+    // old screen follows it here, since the keyboard's own light does not.
+    virtual void caps_lock_changed(bool /*on*/) {}
 };
 
 }  // namespace console

@@ -16,12 +16,19 @@ bool is_letter(std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c
 
 }  // namespace
 
+void Console::caps_lock_on() {
+    if (capsLock_) return;
+    capsLock_ = true;
+    host_.caps_lock_changed(true);
+}
+
 std::optional<Console::TypedKey> Console::translate(const KeyEvent& event) {
     switch (event.code) {
         case KeyCode::Quit:
             throw ProgramEnd(ProgramEnd::Reason::Quit);
         case KeyCode::CapsLock:
             capsLock_ = !capsLock_;
+            host_.caps_lock_changed(capsLock_);
             return std::nullopt;
         case KeyCode::ModifierOnly:
         case KeyCode::PageUp:

@@ -8,12 +8,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 #include "console/render.h"
 #include "hosts/cp437_input.h"
 #include "hosts/window/keyboard_state.h"
 #include "hosts/window/window_keys.h"
 #include "hosts/window/window_layout.h"
+#include "hosts/window/window_title.h"
 #include "hosts/system_time.h"
 
 namespace hosts {
@@ -39,6 +41,15 @@ bool gpu_present() {
     return found;
 }
 #endif
+
+// DRILLS_SCALE: fit (the default) or integer.
+ScaleMode scale_mode_from_environment() {
+    const char* name = std::getenv("DRILLS_SCALE");
+    if (!name || !*name) return ScaleMode::Fit;
+    if (const auto mode = scale_mode_named(name)) return *mode;
+    std::cerr << "DRILLS_SCALE is '" << name << "'; it may be 'fit' or 'integer'. Using fit.\n";
+    return ScaleMode::Fit;
+}
 
 }  // namespace
 
@@ -77,22 +88,25 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
         SDL_EventState(type, SDL_IGNORE);
     }
 
-    SDL_Rect usable{0, 0, 1280, 960};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 960};
+    SDL_Rect usable{0, 0, 1280, 1024};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 1024};
     const WindowSize size = default_window_size(usable.w, usable.h);
+    host->title_ = title;
     host->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width,
                                      size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!host->window_) {
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(host->window_, 320, 240);
+    SDL_SetWindowMinimumSize(host->window_, kMinimumWindow.width, kMinimumWindow.height);
+    const ScaleMode mode = scale_mode_from_environment();
     // The framebuffer unless there is a GPU or a renderer was asked for by
     // SDL_RENDER_DRIVER.
-    if (!gpu && !std::getenv("SDL_RENDER_DRIVER")) host->output_ = make_framebuffer_output(host->window_);
-    if (!host->output_) host->output_ = make_renderer_output(host->window_, error);
+    if (!gpu && !std::getenv("SDL_RENDER_DRIVER")) host->output_ = make_framebuffer_output(host->window_, mode);
+    if (!host->output_) host->output_ = make_renderer_output(host->window_, mode, error);
     if (!host->output_) return nullptr;
     host->capsLockAtStart_ = caps_lock_on_keyboard(host->window_);
+    host->caps_lock_changed(host->capsLockAtStart_);
     host->blink_.restart_cursor(steady_seconds());
     return host;
 }
@@ -109,6 +123,12 @@ double WindowHost::monotonic_seconds() { return steady_seconds(); }
 long WindowHost::time_of_day_hundredths() { return local_time_of_day_hundredths(); }
 
 void WindowHost::beep() { beeper_.beep(monotonic_seconds()); }
+
+void WindowHost::caps_lock_changed(bool on) {
+    // The student sees the console's Caps Lock here: the keyboard's light
+    // does not follow it.
+    set_window_title(window_, on ? title_ + " — CAPS" : title_);
+}
 
 void WindowHost::end_program() {
     ended_ = true;

@@ -1,14 +1,17 @@
 // The window host: the screen in a desktop window through SDL2.
 //
 // Supports: the text screens and the graphics surface through the live
-// palette, at 4:3 (1280x960 by default) with whole-number horizontal scaling,
-// nearest-pixel sampling and black bars when the window's shape differs; a
-// resizable window, F11 and Alt+Enter for full screen, HiDPI output; every
-// key the programs read, with key repeat, and Caps Lock from the keyboard's
-// state at start; the line-input cursor (underline, lower half in insert
-// mode) and blinking text at the old screen's rates; the beep as a short
-// square tone (beeper.h). The window opens with the first screen already
-// drawn, and closing it ends the program.
+// palette, at 4:3 in the window's drawable pixels (HiDPI too): by default
+// the largest 4:3 rectangle that fits, or whole multiples of 640x480 with
+// DRILLS_SCALE=integer (window_layout.h), sharp at any scale
+// (picture_scaler.h), centred with black around it; a resizable window of
+// at least 640x480 that opens at about 80 % of the display's height, F11
+// and Alt+Enter for full screen; the console's Caps Lock in the title
+// (" — CAPS"); every key the programs read, with key repeat, and Caps Lock
+// from the keyboard's state at start; the line-input cursor (underline,
+// lower half in insert mode) and blinking text at the old screen's rates;
+// the beep as a short square tone (beeper.h). The window opens with the
+// first screen already drawn, and closing it ends the program.
 //
 // While the program waits, the host sleeps in the event wait: it wakes only
 // for an event, a pause's deadline, or the next blink when something blinks.
@@ -52,6 +55,8 @@ public:
     long time_of_day_hundredths() override;
     void beep() override;
     bool caps_lock_at_start() override { return capsLockAtStart_; }
+    // The title ends in " — CAPS" while the console's Caps Lock is on.
+    void caps_lock_changed(bool on) override;
 
 private:
     WindowHost() = default;
@@ -64,6 +69,7 @@ private:
     void refresh(const console::ScreenChanges& changes);
 
     SDL_Window* window_ = nullptr;
+    std::string title_;
     std::unique_ptr<WindowOutput> output_;
     std::vector<std::uint32_t> frame_;  // the native frame, 0xRRGGBB
     int frameHeight_ = 0;

@@ -1,7 +1,8 @@
 #include "hosts/window/window_output.h"
 
+#include <vector>
+
 #include "console/screen.h"
-#include "hosts/window/window_layout.h"
 
 namespace hosts {
 
@@ -11,7 +12,7 @@ constexpr int kWidth = console::kPixelWidth;
 
 class FramebufferOutput : public WindowOutput {
 public:
-    explicit FramebufferOutput(SDL_Window* window) : window_(window) {}
+    FramebufferOutput(SDL_Window* window, ScaleMode mode) : window_(window), mode_(mode) {}
 
     const char* name() const override { return "framebuffer"; }
 
@@ -33,7 +34,7 @@ public:
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return;
         surfaceWidth_ = surface->w, surfaceHeight_ = surface->h, sourceHeight_ = height;
-        place_ = picture_rect(surface->w, surface->h);
+        place_ = picture_rect(surface->w, surface->h, mode_);
         scaler_.set_sizes(place_.width, place_.height, kWidth, height);
         SDL_FillRect(surface, nullptr, 0);
         draw(surface, frame, {0, height - 1}, {0, kWidth - 1});
@@ -52,6 +53,7 @@ private:
     }
 
     SDL_Window* window_;
+    ScaleMode mode_;
     PictureScaler scaler_;
     PictureRect place_;
     int surfaceWidth_ = -1, surfaceHeight_ = -1, sourceHeight_ = -1;
@@ -59,7 +61,7 @@ private:
 
 class RendererOutput : public WindowOutput {
 public:
-    RendererOutput(SDL_Renderer* renderer) : renderer_(renderer) {}
+    RendererOutput(SDL_Renderer* renderer, ScaleMode mode) : renderer_(renderer), mode_(mode) {}
     ~RendererOutput() override {
         if (texture_) SDL_DestroyTexture(texture_);
         SDL_DestroyRenderer(renderer_);
@@ -67,8 +69,11 @@ public:
 
     const char* name() const override { return "renderer"; }
 
-    void update(const std::uint32_t* frame, int height, PixelSpan rows, PixelSpan) override {
-        if (!ensure_texture(frame, height)) upload(frame, rows);
+    void update(const std::uint32_t* frame, int height, PixelSpan rows, PixelSpan columns) override {
+        if (!ensure_texture(frame, height)) {
+            const auto written = scaler_.scale(frame, rows, columns, picture_.data(), place_.width);
+            upload(written);
+        }
         present();
     }
 
@@ -78,60 +83,76 @@ public:
     }
 
 private:
-    // False when the texture was there already; a new one gets the whole frame.
+    // False when the texture was there already at the output's present
+    // size; a new one gets the whole frame.
     bool ensure_texture(const std::uint32_t* frame, int height) {
-        if (texture_ && height == height_) return false;
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+        const PictureRect place = picture_rect(outputWidth, outputHeight, mode_);
+        if (texture_ && height == sourceHeight_ && place.width == place_.width && place.height == place_.height) {
+            place_ = place;
+            return false;
+        }
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, height);
-        height_ = height;
+        place_ = place;
+        sourceHeight_ = height;
+        texture_ = nullptr;
+        if (place.width <= 0 || place.height <= 0) return true;
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, place.width,
+                                     place.height);
         if (!texture_) return true;
+        // Shown pixel for pixel: nothing for the renderer to filter.
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-        upload(frame, {0, height - 1});
+        scaler_.set_sizes(place.width, place.height, kWidth, height);
+        picture_.assign(static_cast<std::size_t>(place.width) * place.height, 0);
+        upload(scaler_.scale(frame, {0, height - 1}, {0, kWidth - 1}, picture_.data(), place.width));
         return true;
     }
 
-    void upload(const std::uint32_t* frame, PixelSpan rows) {
-        if (!texture_ || rows.empty()) return;
-        const SDL_Rect band{0, rows.first, kWidth, rows.last - rows.first + 1};
-        SDL_UpdateTexture(texture_, &band, frame + static_cast<std::ptrdiff_t>(rows.first) * kWidth,
-                          kWidth * static_cast<int>(sizeof(std::uint32_t)));
+    void upload(const PictureScaler::Written& written) {
+        if (!texture_ || written.rows.empty()) return;
+        const SDL_Rect band{written.columns.first, written.rows.first, written.columns.last - written.columns.first + 1,
+                            written.rows.last - written.rows.first + 1};
+        const std::uint32_t* first = picture_.data() + static_cast<std::ptrdiff_t>(band.y) * place_.width + band.x;
+        SDL_UpdateTexture(texture_, &band, first, place_.width * static_cast<int>(sizeof(std::uint32_t)));
     }
 
     void present() {
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
-        const PictureRect place = picture_rect(width, height);
-        const SDL_Rect target{place.x, place.y, place.width, place.height};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
+        const SDL_Rect target{place_.x, place_.y, place_.width, place_.height};
         if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, &target);
         SDL_RenderPresent(renderer_);
     }
 
     SDL_Renderer* renderer_;
+    ScaleMode mode_;
     SDL_Texture* texture_ = nullptr;
-    int height_ = 0;
+    PictureScaler scaler_;
+    std::vector<std::uint32_t> picture_;  // the scaled picture, as the texture holds it
+    PictureRect place_;
+    int sourceHeight_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<WindowOutput> make_framebuffer_output(SDL_Window* window) {
+std::unique_ptr<WindowOutput> make_framebuffer_output(SDL_Window* window, ScaleMode mode) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) return nullptr;
     const Uint32 format = surface->format->format;
     // The frame's 0xRRGGBB pixels go in as they are.
     if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
-    return std::make_unique<FramebufferOutput>(window);
+    return std::make_unique<FramebufferOutput>(window, mode);
 }
 
-std::unique_ptr<WindowOutput> make_renderer_output(SDL_Window* window, std::string& error) {
+std::unique_ptr<WindowOutput> make_renderer_output(SDL_Window* window, ScaleMode mode, std::string& error) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         error = SDL_GetError();
         return nullptr;
     }
-    return std::make_unique<RendererOutput>(renderer);
+    return std::make_unique<RendererOutput>(renderer, mode);
 }
 
 }  // namespace hosts

@@ -3,9 +3,10 @@
 //  - the window's own framebuffer, written directly by the picture scaler,
 //    with only the changed rectangle sent to the display: the way without a
 //    GPU (SDL's software path with framebuffer acceleration off);
-//  - an SDL renderer with a streaming texture scaled at nearest pixels: the
-//    way with a GPU.
-// Both place the picture by picture_rect() and fill the rest with black.
+//  - an SDL renderer with a streaming texture of the picture's size, written
+//    by the same scaler and shown pixel for pixel: the way with a GPU.
+// Both place the picture by picture_rect() in the window's drawable pixels
+// and fill the rest with black, so both show the same pixels.
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "hosts/window/picture_scaler.h"
+#include "hosts/window/window_layout.h"
 
 namespace hosts {
 
@@ -30,7 +32,7 @@ public:
 };
 
 // Nothing when the window's framebuffer is not 32-bit RGB.
-std::unique_ptr<WindowOutput> make_framebuffer_output(SDL_Window* window);
-std::unique_ptr<WindowOutput> make_renderer_output(SDL_Window* window, std::string& error);
+std::unique_ptr<WindowOutput> make_framebuffer_output(SDL_Window* window, ScaleMode mode);
+std::unique_ptr<WindowOutput> make_renderer_output(SDL_Window* window, ScaleMode mode, std::string& error);
 
 }  // namespace hosts

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The window host for real: under Xvfb, start a program in its window, type
 keys with xdotool, read the window's pixels and compare them with what the
-replay tool renders for the same keys, scaled as the window scales it (4:3,
-whole-number horizontal factor, nearest rows). Twice: straight into the
+replay tool renders for the same keys: the picture in the largest 4:3
+rectangle of the window, black around it, and every source pixel's colour
+at the centre of its block; the title ends in " — CAPS" while the program's
+Caps Lock is on. Then the same picture in the window resized to 1600x1000
+and 1366x768. Twice: straight into the
 window's framebuffer (the way without a GPU), ended by closing the window,
 and through SDL's renderer (the way with a GPU), ended by SIGTERM; either
 must end the program at once with status 0 and nothing on standard error.
@@ -50,8 +53,22 @@ STEPS = [
 ]
 
 
-def source_row(y, picture_height, source_height):
-    return (2 * y + 1) * source_height // (2 * picture_height)
+# Window sizes after the steps: a wide window and a common laptop's screen.
+RESIZED = [(1600, 1000), (1366, 768)]
+
+
+def picture_rect(width, height):
+    """Where the window puts the picture by default (the fit rule)."""
+    if width * 3 <= height * 4:
+        w, h = width, width * 3 // 4
+    else:
+        w, h = height * 4 // 3, height
+    return (width - w) // 2, (height - h) // 2, w, h
+
+
+def centre_output(n, output_size, source_size):
+    """The output pixel that holds the centre of source pixel n."""
+    return (2 * n + 1) * output_size // (2 * source_size)
 
 
 def expected_picture(replay, program, keys, workdir):
@@ -62,25 +79,38 @@ def expected_picture(replay, program, keys, workdir):
                            for r in rows]
 
 
+def non_black_box(width, height, rows):
+    """(left, top, right, bottom) of the non-black pixels, or None."""
+    ys = [y for y in range(height) if any(rows[y])]
+    if not ys:
+        return None
+    xs = [x for x in range(width) if any(rows[y][x] for y in ys)]
+    return xs[0], ys[0], xs[-1], ys[-1]
+
+
 def mismatch(shot, expected):
-    """None when the window shows the expected frame, else what differs."""
+    """None when the window shows the expected frame, else what differs: the
+    picture in its 4:3 rectangle, nothing but black outside it (the
+    non-black bounding box where the frame's own maps to, within a pixel),
+    and every source pixel's colour at its block's centre."""
     width, height, rows = shot
     ew, eh, erows = expected
-    # The picture is 4:3 at a whole multiple of 640x480, centred.
-    k = min(width // 640, height // 480)
-    if k < 1:
-        return f"window {width}x{height} is smaller than 640x480"
-    pw, ph = 640 * k, 480 * k
-    left, top = (width - pw) // 2, (height - ph) // 2
-    for y in range(ph):
-        sy = source_row(y, ph, eh)
-        got = rows[top + y][left:left + pw]
-        want = [erows[sy][x // k] for x in range(pw)]
-        if got != want:
-            x = next(i for i in range(pw) if got[i] != want[i])
-            return f"row {y} (source row {sy}) differs first at x {x}: {got[x]:06x} instead of {want[x]:06x}"
-    if any(p != 0 for p in rows[0][:left]) or any(p != 0 for p in rows[0][left + pw:]):
-        return "the bars beside the picture are not black"
+    left, top, pw, ph = picture_rect(width, height)
+    want_box = non_black_box(ew, eh, erows)
+    got_box = non_black_box(width, height, rows)
+    if want_box:
+        sl, st, sr, sb = want_box
+        mapped = (left + sl * pw // ew, top + st * ph // eh, left + -(-(sr + 1) * pw // ew) - 1,
+                  top + -(-(sb + 1) * ph // eh) - 1)
+        if got_box is None or any(abs(g - m) > 1 for g, m in zip(got_box, mapped)):
+            return f"window {width}x{height}: non-black box {got_box}, expected {mapped} within a pixel"
+    for sy in range(eh):
+        y = top + centre_output(sy, ph, eh)
+        for sx in range(ew):
+            x = left + centre_output(sx, pw, ew)
+            if rows[y][x] != erows[sy][sx]:
+                return (f"window {width}x{height}: source pixel {sx},{sy} shows {rows[y][x]:06x} at {x},{y} "
+                        f"instead of {erows[sy][sx]:06x}")
     return None
 
 
@@ -95,6 +125,15 @@ def wait_for_match(display, window, expected, timeout=10.0):
             return None
         time.sleep(0.03)
     return problem
+
+
+def wait_for_title(display, window, title, timeout=5.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if display.window_title(window) == title:
+            return True
+        time.sleep(0.02)
+    return False
 
 
 def run(display, binary, replay, program, workdir, renderer, ending):
@@ -125,6 +164,23 @@ def run(display, binary, replay, program, workdir, renderer, ending):
             print(f"{way}, keys {keys!r}: " + ("same picture as replay" if problem is None else problem))
             if problem:
                 failures.append(keys)
+            # The program switches Caps Lock on at start; the student's
+            # press in the last step switches it off.
+            title = program if "{CapsLock}" in keys else program + " — CAPS"
+            shown = wait_for_title(display, window, title)
+            print(f"{way}, keys {keys!r}: title " + (repr(title) if shown else f"not {title!r}"))
+            if not shown:
+                failures.append(f"title after {keys!r}")
+
+        last_keys = STEPS[-1][0]
+        # At the screen's corner, so that all of the window is on the screen.
+        display.xdotool("windowmove", "--sync", window, "0", "0")
+        for size in RESIZED:
+            display.xdotool("windowsize", "--sync", window, *map(str, size))
+            problem = wait_for_match(display, window, expected_picture(replay, program, last_keys, workdir))
+            print(f"{way}, resized to {size[0]}x{size[1]}: " + ("same picture as replay" if problem is None else problem))
+            if problem:
+                failures.append(f"resized to {size}")
 
         if ending == "close":
             close_window(display.name, window)
@@ -166,7 +222,7 @@ def main():
             failures += run(display, binary, replay, program, workdir, renderer=True, ending="SIGTERM")
     finally:
         display.close()
-    checks = 2 * (len(STEPS) + 1)
+    checks = 2 * (2 * len(STEPS) + len(RESIZED) + 1)
     print(f"{checks - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 

@@ -37,14 +37,21 @@ class VirtualDisplay:
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.split()
 
     def find_window(self, title, timeout=10.0):
-        """The id of the visible window named exactly `title`."""
+        """The id of the visible window named `title`, with or without the
+        " — CAPS" that shows the program's Caps Lock (" - CAPS" in the
+        Latin-1 name, which is the one searched)."""
         end = time.monotonic() + timeout
         while time.monotonic() < end:
-            found = self.xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+            found = self.xdotool("search", "--onlyvisible", "--name", f"^{title}( - CAPS)?$")
             if found:
                 return found[0]
             time.sleep(0.02)
         raise RuntimeError(f"no window named {title} appeared")
+
+    def window_title(self, window):
+        """The window's title as the desktop shows it (_NET_WM_NAME, UTF-8)."""
+        return subprocess.run(["xdotool", "getwindowname", window], env=self.env, capture_output=True,
+                              text=True).stdout.rstrip("\n")
 
     def window_pixels(self, window):
         """(width, height, rows of 0xRRGGBB ints) of a window's content."""

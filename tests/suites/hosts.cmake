@@ -10,7 +10,8 @@ if(TARGET host_terminal)
 endif()
 drills_test(host_choice_test SOURCES hosts/host_choice_test.cpp LIBS console host_launcher)
 if(TARGET host_window)
-  drills_test(window_rules_test SOURCES hosts/window_rules_test.cpp hosts/beeper_test.cpp LIBS console host_window)
+  drills_test(window_rules_test SOURCES hosts/window_rules_test.cpp hosts/beeper_test.cpp
+    LIBS console host_script host_window)
 endif()
 
 # (Built for Windows, the programs have tests of their own: tests/suites/windows.cmake.)

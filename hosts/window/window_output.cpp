@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console/screen.h"
+#include "hosts/window/x11_upload.h"
 
 namespace hosts {
 
@@ -12,7 +13,8 @@ constexpr int kWidth = console::kPixelWidth;
 
 class FramebufferOutput : public WindowOutput {
 public:
-    FramebufferOutput(SDL_Window* window, ScaleMode mode) : window_(window), mode_(mode) {}
+    FramebufferOutput(SDL_Window* window, ScaleMode mode)
+        : window_(window), mode_(mode), upload_(X11Upload::open(window)) {}
 
     const char* name() const override { return "framebuffer"; }
 
@@ -27,7 +29,14 @@ public:
         if (written.rows.empty()) return;
         SDL_Rect changed{place_.x + written.columns.first, place_.y + written.rows.first,
                          written.columns.last - written.columns.first + 1, written.rows.last - written.rows.first + 1};
-        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+        // A small change (the cursor's blink, a typed character) without
+        // waiting for the display's answer.
+        const long long area = static_cast<long long>(changed.w) * changed.h;
+        if (upload_ && area * 16 <= static_cast<long long>(surface->w) * surface->h) {
+            upload_->send(*surface, changed);
+        } else {
+            SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+        }
     }
 
     void redraw(const std::uint32_t* frame, int height) override {
@@ -54,6 +63,7 @@ private:
 
     SDL_Window* window_;
     ScaleMode mode_;
+    std::unique_ptr<X11Upload> upload_;  // null where SDL's update is the only way
     PictureScaler scaler_;
     PictureRect place_;
     int surfaceWidth_ = -1, surfaceHeight_ = -1, sourceHeight_ = -1;

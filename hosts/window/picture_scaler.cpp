@@ -53,7 +53,7 @@ void PictureScaler::set_sizes(int width, int height, int sourceWidth, int source
     width_ = width, height_ = height, sourceWidth_ = sourceWidth, sourceHeight_ = sourceHeight;
     rowTaps_ = scaler_taps(height, sourceHeight);
     columnTaps_ = scaler_taps(width, sourceWidth);
-    factor_ = (sourceWidth > 0 && width % sourceWidth == 0) ? width / sourceWidth : 0;
+    exactColumns_ = std::none_of(columnTaps_.begin(), columnTaps_.end(), [](const Tap& t) { return t.weight > 0; });
     for (auto& line : lines_) line.assign(static_cast<std::size_t>(std::max(width, 0)), 0);
 }
 
@@ -63,11 +63,11 @@ const std::uint32_t* PictureScaler::scaled_line(const std::uint32_t* source, int
     if (lineRow_[slot] == row) return line;
     lineRow_[slot] = row;
     const std::uint32_t* in = source + static_cast<std::ptrdiff_t>(row) * sourceWidth_;
-    if (factor_ > 0) {
-        for (int x = x0; x <= x1; ++x) line[x] = in[x / factor_];
+    const Tap* taps = columnTaps_.data();
+    if (exactColumns_) {
+        for (int x = x0; x <= x1; ++x) line[x] = in[taps[x].source];
         return line;
     }
-    const Tap* taps = columnTaps_.data();
     for (int x = x0; x <= x1; ++x) {
         const Tap tap = taps[x];
         line[x] = tap.weight == 0 ? in[tap.source]
@@ -105,18 +105,15 @@ PictureScaler::Written PictureScaler::scale(const std::uint32_t* source, PixelSp
         std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * outPitch;
         const Tap tap = rowTaps_[y];
         if (tap.weight == 0) {
-            if (y > ys.first && rowTaps_[y - 1] == tap) {
-                // The same source row as the line above: copy it.
-                std::memcpy(line + x0, line - outPitch + x0, runBytes);
-            } else {
-                std::memcpy(line + x0, scaled_line(source, tap.source, x0, x1) + x0, runBytes);
-            }
+            // From the scaled source row, still in the cache, rather than
+            // from the line above, which may not be.
+            std::memcpy(line + x0, scaled_line(source, tap.source, x0, x1) + x0, runBytes);
             continue;
         }
         const std::uint32_t* upper = scaled_line(source, tap.source, x0, x1);
         const std::uint32_t* lower = scaled_line(source, tap.source + 1, x0, x1);
         const auto weight = static_cast<std::uint32_t>(tap.weight);
-        for (int x = x0; x <= x1; ++x) line[x] = upper[x] == lower[x] ? upper[x] : mix(upper[x], lower[x], weight);
+        for (int x = x0; x <= x1; ++x) line[x] = mix(upper[x], lower[x], weight);
     }
     written.rows = ys;
     written.columns = xs;

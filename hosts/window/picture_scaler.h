@@ -60,7 +60,7 @@ private:
     int width_ = 0, height_ = 0, sourceWidth_ = 0, sourceHeight_ = 0;
     std::vector<Tap> rowTaps_;     // per output row
     std::vector<Tap> columnTaps_;  // per output column
-    int factor_ = 0;               // whole horizontal factor, 0 when there is none
+    bool exactColumns_ = false;    // no output column mixes two source columns
     // The last two source rows scaled horizontally within one scale() call.
     std::vector<std::uint32_t> lines_[2];
     int lineRow_[2] = {-1, -1};

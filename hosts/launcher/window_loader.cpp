@@ -7,7 +7,7 @@
 #include <array>
 
 #include "hosts/window/window_module.h"
-#else
+#elif defined(DRILLS_HAVE_WINDOW)
 #include "hosts/window/window_host.h"
 #endif
 
@@ -55,11 +55,19 @@ WindowOpening open_window_host(const char* title) {
     return opening;
 }
 
-#else
+#elif defined(DRILLS_HAVE_WINDOW)
 
 WindowOpening open_window_host(const char* title) {
     WindowOpening opening;
     opening.host = WindowHost::open(title, opening.error);
+    return opening;
+}
+
+#else
+
+WindowOpening open_window_host(const char*) {
+    WindowOpening opening;
+    opening.error = "this program was built without its window";
     return opening;
 }
 

@@ -85,7 +85,7 @@ def main():
         modules = [os.path.join(d, f) for d, _, files in os.walk(prefix) for f in files if f == "mathdrills-window.so"]
         check(len(modules) == 1 and "/bin/" not in modules[0], f"one window module installed: {modules}")
         for program in programs:
-            status, errors = window_attempt(os.path.join(prefix, "bin", program))
+            status, errors = window_attempt(os.path.join(prefix, "bin", "mathdrills-" + program))
             check(status == 1 and "cannot open a window on display" in errors and "module" not in errors,
                   f"installed {program} loads the installed module: {errors.strip()!r}")
 

@@ -12,8 +12,13 @@ cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
 # Build type None: the flags are Debian's alone.
 # No tests and no benchmarks: the package holds neither.
+# The window module goes to the multiarch library folder, as Debian keeps
+# private modules: below /usr/lib itself, CPack would add ldconfig calls that
+# a module without a soname does not need.
+libdir="lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=None -DDRILLS_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-  "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null
+  "-DCMAKE_INSTALL_LIBDIR=$libdir" "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
+  "-DCMAKE_MODULE_LINKER_FLAGS=$ldflags" >/dev/null
 cmake --build "$dir" -j"${DRILLS_JOBS:-$(nproc)}"
 rm -f "$dir"/mathdrills_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)

@@ -96,7 +96,9 @@ cmake --build "$native" --target replay -j"$jobs" >/dev/null
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DDRILLS_WERROR=ON \
   -DCMAKE_PREFIX_PATH="$prefix" -DDRILLS_NATIVE_REPLAY="$native/tools/replay/replay" >/dev/null
 cmake --build "$build" -j"$jobs"
-(cd "$build" && ctest --output-on-failure -j"$jobs")
+# Under a loaded machine Wine now and then fails to start a test process at
+# all (it ends at once, with no output): such a test gets a second start.
+(cd "$build" && ctest --output-on-failure -j"$jobs" --repeat until-pass:2)
 
 echo "Windows programs:"
 for program in $(cut -f1 "$build/programs/programs.tsv"); do

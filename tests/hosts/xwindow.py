@@ -38,11 +38,12 @@ class VirtualDisplay:
 
     def find_window(self, title, timeout=10.0):
         """The id of the visible window named `title`, with or without the
-        " — CAPS" that shows the program's Caps Lock (" - CAPS" in the
-        Latin-1 name, which is the one searched)."""
+        " — CAPS" that shows the program's Caps Lock. The name searched is
+        WM_NAME, where the dash is " - " in Latin-1 from the window host and
+        the em dash itself in compound text from Wine: any one word there."""
         end = time.monotonic() + timeout
         while time.monotonic() < end:
-            found = self.xdotool("search", "--onlyvisible", "--name", f"^{title}( - CAPS)?$")
+            found = self.xdotool("search", "--onlyvisible", "--name", f"^{title}( [^ ]+ CAPS)?$")
             if found:
                 return found[0]
             time.sleep(0.02)

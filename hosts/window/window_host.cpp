@@ -16,6 +16,7 @@
 #include "hosts/window/window_keys.h"
 #include "hosts/window/window_layout.h"
 #include "hosts/window/window_title.h"
+#include "hosts/window/x11_errors.h"
 #include "hosts/system_time.h"
 
 namespace hosts {
@@ -99,6 +100,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
         return nullptr;
     }
     SDL_SetWindowMinimumSize(host->window_, kMinimumWindow.width, kMinimumWindow.height);
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) tolerate_messages_to_closed_windows();
     const ScaleMode mode = scale_mode_from_environment();
     // The framebuffer unless there is a GPU or a renderer was asked for by
     // SDL_RENDER_DRIVER.

@@ -17,14 +17,14 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # The replay tool, built natively, draws the pictures for the index page.
 native=build-web/native
 cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DDRILLS_TESTS=OFF >/dev/null
-cmake --build "$native" --target replay -j"$(nproc)" >/dev/null
+cmake --build "$native" --target replay -j"${DRILLS_JOBS:-$(nproc)}" >/dev/null
 
 wasm=build-web/wasm
 if ! log=$(emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DDRILLS_TESTS=OFF -DCMAKE_CXX_FLAGS=-fexceptions 2>&1); then
   echo "$log" >&2
   exit 1
 fi
-cmake --build "$wasm" --target web -j"$(nproc)" >/dev/null
+cmake --build "$wasm" --target web -j"${DRILLS_JOBS:-$(nproc)}" >/dev/null
 
 # The folder is made anew, unless it holds something else than these pages.
 if [ -d "$out" ] && [ -n "$(ls -A "$out")" ] && [ ! -f "$out/drills-web.js" ]; then

@@ -30,6 +30,7 @@ const DrillsWeb = (() => {
   let running = false;
   let ended = false;
   let audio = null;
+  let sounding = false;  // a beep's tone is queued or sounding
 
   function setStatus(text) {
     status.textContent = text;
@@ -79,25 +80,32 @@ const DrillsWeb = (() => {
     }
   }
 
-  function startAudio() {
+  // The PC speaker's beep: a quarter of a second of an 800 Hz square wave.
+  // A beep while one sounds adds nothing, so a burst of them (a key held
+  // down at a full line) queues no more than one tone. The audio context
+  // runs only while a tone sounds: a running context wakes the page many
+  // times a second, also in silence.
+  function beep() {
+    if (sounding) return;
     if (!audio) {
       const AudioContext = window.AudioContext || window.webkitAudioContext;
       if (!AudioContext) return;
       audio = new AudioContext();
     }
-    if (audio.state === 'suspended') audio.resume();
-  }
-
-  // The PC speaker's beep: a quarter of a second of an 800 Hz square wave.
-  function beep() {
-    startAudio();
-    if (!audio) return;
+    sounding = true;
+    if (audio.state !== 'running') audio.resume().catch(() => {});
     const tone = audio.createOscillator();
     const volume = audio.createGain();
     tone.type = 'square';
     tone.frequency.value = 800;
     volume.gain.value = 0.06;
     tone.connect(volume).connect(audio.destination);
+    tone.addEventListener('ended', () => {
+      tone.disconnect();
+      volume.disconnect();
+      sounding = false;
+      audio.suspend().catch(() => {});
+    });
     tone.start();
     tone.stop(audio.currentTime + 0.25);
   }
@@ -114,7 +122,6 @@ const DrillsWeb = (() => {
     noteCapsLock(event);
     if (ended || event.isComposing || ignoredKeys.has(event.key)) return;
     if (event.metaKey && event.key !== 'Meta') return;  // the system's own shortcuts
-    startAudio();  // a key press is the gesture that lets the page make sound
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     const ctrl = event.ctrlKey && !altGraph;
     const alt = event.altKey && !altGraph;
@@ -189,6 +196,8 @@ const DrillsWeb = (() => {
     waitForEvent,
     capsLock: () => capsLock,  // true, false or null
     beep,
+    // 'running' only while a beep sounds; null before the first beep.
+    audioState: () => (audio ? audio.state : null),
     programEnded,
     // True while the program waits with every key taken (or has ended).
     settled: () => keys.length === 0 && (wakeHost !== null || ended),

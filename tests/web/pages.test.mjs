@@ -244,12 +244,20 @@ describe('equations in the browser', () => {
     await page.close();
   });
 
-  test('the line editor beeps through Web Audio', async () => {
+  test('a beep while one sounds queues none, and the audio stops after each', async () => {
     const { page } = await openProgram(browser.context, server.base, 'equations');
     await typeKeys(page, '1{wait 1}');
     assert.equal(await page.evaluate(() => window.drillsBeeps), 0);
-    await typeKeys(page, '{Up}{Down}');
+    assert.equal(await page.evaluate(() => DrillsWeb.audioState()), null, 'no audio before the first beep');
+    // Up and Down beep in the line editor; a burst gives one tone.
+    await typeKeys(page, '{Up}{Down}{Up}{Down}{Up}');
+    assert.equal(await page.evaluate(() => window.drillsBeeps), 1);
+    // The page's timers stand still, but the audio clock runs: the context
+    // is suspended once the tone has ended, and the next beep sounds again.
+    await page.waitForFunction(() => DrillsWeb.audioState() === 'suspended', null, { polling: 50, timeout: 5000 });
+    await typeKeys(page, '{Down}');
     assert.equal(await page.evaluate(() => window.drillsBeeps), 2);
+    await page.waitForFunction(() => DrillsWeb.audioState() === 'suspended', null, { polling: 50, timeout: 5000 });
     await page.close();
   });
 });

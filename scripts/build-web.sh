@@ -33,7 +33,7 @@ if [ -d "$out" ] && [ -n "$(ls -A "$out")" ] && [ ! -f "$out/drills-web.js" ]; t
 fi
 rm -rf "$out"
 mkdir -p "$out"
-cp hosts/web/drills-web.js hosts/web/drills.css "$out"/
+cp hosts/web/*.js hosts/web/drills.css "$out"/
 drills=""
 # The drills as the build lists them: name, title, screen and summary.
 while IFS=$'\t' read -r program title _screen description; do

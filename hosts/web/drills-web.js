@@ -1,13 +1,13 @@
 // The page's side of the browser host (web_host.cpp is the other): the
-// canvas and its layout, the key queue, the beep and full screen. The
-// program's code reaches it through the global DrillsWeb.
+// canvas and its layout, the key queue, the beep, full screen and the
+// header's controls. The program's code reaches it through the global
+// DrillsWeb.
 //
-// The canvas always shows the picture at 4:3, as the old monitor did and
-// as the desktop window does: as wide as the largest whole multiple of 640
-// device pixels that fits with its 4:3 height, so that every column of the
-// screen is the same number of pixels wide, centred, with black around it;
-// in a space too small even for 640x480 it shrinks, keeping 4:3. Pixels are
-// scaled to the nearest source pixel, never blurred.
+// The canvas takes the picture's rectangle (picture.js) in the space below
+// the header, counted in device pixels, so that a display of two device
+// pixels per CSS pixel gets twice the detail. The layout follows the space
+// as it changes; the scale mode, fit or whole-number, is the student's
+// choice and is kept for the visit.
 'use strict';
 
 const DrillsWeb = (() => {
@@ -15,7 +15,9 @@ const DrillsWeb = (() => {
   const canvas = document.getElementById('screen');
   const status = document.getElementById('status');
   const fullscreenButton = document.getElementById('fullscreen');
-  const context = canvas.getContext('2d', { alpha: false });
+  const scaleButton = document.getElementById('scale');
+  const capsBadge = document.getElementById('caps');
+  const drawPicture = DrillsPicture.scaler();
   // The screen at its own size (640x350, or 640x344 on the 43-row screen).
   const source = document.createElement('canvas');
   source.width = 640;
@@ -36,31 +38,47 @@ const DrillsWeb = (() => {
     status.textContent = text;
   }
 
-  function pictureSize(width, height) {
-    const whole = Math.min(Math.floor(width / 640), Math.floor(height / 480));
-    if (whole >= 1) return { width: 640 * whole, height: 480 * whole };
-    const scale = Math.min(width / 640, height / 480);
-    return {
-      width: Math.max(1, Math.round(640 * scale)),
-      height: Math.max(1, Math.round(480 * scale)),
-    };
+  // Fit or whole-number scaling, for the rest of the visit.
+  let scaleMode = 'fit';
+  try {
+    if (sessionStorage.getItem('drills-scale') === 'integer') scaleMode = 'integer';
+  } catch {
+    // storage switched off: fit
   }
+  // The stage's size in device pixels, when the browser tells it exactly.
+  let stagePixels = null;
 
   function paint() {
-    context.imageSmoothingEnabled = false;
-    context.drawImage(source, 0, 0, source.width, source.height, 0, 0, canvas.width, canvas.height);
+    drawPicture(source, canvas);
   }
 
   function layout() {
     const ratio = window.devicePixelRatio || 1;
-    const size = pictureSize(Math.floor(stage.clientWidth * ratio), Math.floor(stage.clientHeight * ratio));
-    if (canvas.width !== size.width || canvas.height !== size.height) {
-      canvas.width = size.width;
-      canvas.height = size.height;
+    const width = stagePixels ? stagePixels.width : Math.round(stage.clientWidth * ratio);
+    const height = stagePixels ? stagePixels.height : Math.round(stage.clientHeight * ratio);
+    const picture = DrillsPicture.rect(width, height, scaleMode);
+    const w = Math.max(1, picture.width);
+    const h = Math.max(1, picture.height);
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
     }
-    canvas.style.width = `${size.width / ratio}px`;
-    canvas.style.height = `${size.height / ratio}px`;
+    canvas.style.left = `${picture.x / ratio}px`;
+    canvas.style.top = `${picture.y / ratio}px`;
+    canvas.style.width = `${w / ratio}px`;
+    canvas.style.height = `${h / ratio}px`;
     paint();
+  }
+
+  function setScaleMode(mode) {
+    scaleMode = mode;
+    scaleButton.setAttribute('aria-pressed', String(mode === 'integer'));
+    try {
+      sessionStorage.setItem('drills-scale', mode);
+    } catch {
+      // kept for this page only
+    }
+    layout();
   }
 
   // Rows top..bottom of the screen's frame, as R, G, B, A bytes in the
@@ -145,6 +163,12 @@ const DrillsWeb = (() => {
     });
   }
 
+  // The program waits for a key: `capsLock` is the console's state, which
+  // the badge shows (the keyboard's light may say otherwise).
+  function waiting(capsLock) {
+    capsBadge.hidden = !capsLock;
+  }
+
   function programEnded(onBreak) {
     ended = true;
     running = false;
@@ -173,10 +197,28 @@ const DrillsWeb = (() => {
   window.addEventListener('keydown', onKeyDown);
   for (const type of ['keyup', 'mousedown', 'mousemove']) window.addEventListener(type, noteCapsLock);
   fullscreenButton.addEventListener('click', toggleFullscreen);
+  scaleButton.addEventListener('click', () => setScaleMode(scaleMode === 'integer' ? 'fit' : 'integer'));
+  scaleButton.setAttribute('aria-pressed', String(scaleMode === 'integer'));
   document.addEventListener('fullscreenchange', () => {
     fullscreenButton.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
   });
-  new ResizeObserver(layout).observe(stage);
+  // The device-pixel box is exact where CSS pixels times the ratio would
+  // round; an emulated ratio it may not know of, so only a box that agrees
+  // with the ratio is taken.
+  const resizes = new ResizeObserver((entries) => {
+    const entry = entries[entries.length - 1];
+    const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    const ratio = window.devicePixelRatio || 1;
+    const agrees = box && Math.abs(box.inlineSize - entry.contentRect.width * ratio) <= 1 &&
+      Math.abs(box.blockSize - entry.contentRect.height * ratio) <= 1;
+    stagePixels = agrees ? { width: box.inlineSize, height: box.blockSize } : null;
+    layout();
+  });
+  try {
+    resizes.observe(stage, { box: 'device-pixel-content-box' });
+  } catch {
+    resizes.observe(stage);
+  }
   layout();
   setStatus('Loading…');
 
@@ -198,6 +240,7 @@ const DrillsWeb = (() => {
     beep,
     // 'running' only while a beep sounds; null before the first beep.
     audioState: () => (audio ? audio.state : null),
+    waiting,
     programEnded,
     // True while the program waits with every key taken (or has ended).
     settled: () => keys.length === 0 && (wakeHost !== null || ended),

@@ -6,6 +6,7 @@
 
 #include "console/render.h"
 #include "hosts/web/browser_keys.h"
+#include "hosts/web/page_text.h"
 
 // The page's side of the host lives in drills-web.js as the global DrillsWeb.
 
@@ -119,6 +120,7 @@ std::optional<console::KeyEvent> WebHost::take_key() {
 std::optional<console::KeyEvent> WebHost::poll_key() { return take_key(); }
 
 std::optional<console::KeyEvent> WebHost::wait_key(std::optional<double> deadline) {
+    if (console_) tell_page_waiting(*console_);
     for (;;) {
         if (auto key = take_key()) return key;
         const double now = now_seconds();
@@ -146,6 +148,7 @@ bool WebHost::caps_lock_at_start() {
 }
 
 void WebHost::program_ended(console::ProgramEnd::Reason reason) {
+    if (console_) tell_page_waiting(*console_);
     drills_program_ended(reason == console::ProgramEnd::Reason::Break ? 1 : 0);
 }
 

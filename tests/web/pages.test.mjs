@@ -1,7 +1,7 @@
 // The drills' web pages in headless Chromium: the index, the canvas's
-// layout, and sessions typed into equations and algebra, whose canvas must
-// show what the replay tool shows for the same keys, scaled as the page
-// scales it. The page's clock stands still except where a key script waits,
+// layout and scaling, and sessions typed into equations and algebra, whose
+// canvas must show what the replay tool shows for the same keys at the
+// centre of every pixel's block. The page's clock stands still except where a key script waits,
 // so a pause can only end early through a key.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -12,10 +12,10 @@ import {
   canvasPicture,
   decodePng,
   differences,
+  differencesAtCentres,
   launchBrowser,
   openProgram,
   replayPicture,
-  scaleNearest,
   settled,
   startServer,
   typeKeys,
@@ -46,17 +46,22 @@ function onlyFromItsFolder(requests) {
   assert.deepEqual(outside, [], 'the page loads nothing from outside its own folder');
 }
 
+// How far the canvas is from the replay tool's picture after `keys`.
+async function differencesFromReplay(page, program, keys) {
+  return differencesAtCentres(await canvasPicture(page), replayPicture(program, keys));
+}
+
+function assertSame(diff, what) {
+  assert.equal(diff.count, 0, `${what}: ${diff.count} pixels differ, the first at ${JSON.stringify(diff.first)}`);
+}
+
 // Types `keys` into a fresh page of `program` and compares its canvas with
 // the replay tool's picture after the same keys.
 async function expectSameScreen(program, keys) {
   const { page, requests, errors } = await openProgram(browser.context, server.base, program);
   try {
     await typeKeys(page, keys);
-    const actual = await canvasPicture(page);
-    const expected = scaleNearest(replayPicture(program, keys), actual.width, actual.height);
-    const diff = differences(actual, expected);
-    assert.equal(diff.count, 0, `${program} after ${JSON.stringify(keys)}: ${diff.count} pixels differ, ` +
-      `the first at ${JSON.stringify(diff.first)}`);
+    assertSame(await differencesFromReplay(page, program, keys), `${program} after ${JSON.stringify(keys)}`);
     assert.deepEqual(errors, []);
     onlyFromItsFolder(requests);
     return page;
@@ -100,51 +105,163 @@ describe('index page', () => {
 });
 
 describe('canvas layout', () => {
-  // Viewport -> picture: the largest whole multiple of 640x480 that fits
-  // below the page's bar, or 4:3 shrunk to fit when not even 640x480 does.
-  const cases = [
-    { viewport: [1300, 1100], picture: [1280, 960] },
-    { viewport: [900, 700], picture: [640, 480] },
-    { viewport: [2000, 1600], picture: [1920, 1440] },
-    { viewport: [3000, 1100], picture: [1280, 960] },
-  ];
-  // The canvas follows the window at its next frame.
-  async function canvasSizeAfterResize(page, viewport, fits) {
-    await page.setViewportSize({ width: viewport[0], height: viewport[1] });
-    await page
-      .waitForFunction(fits, null, { polling: 20, timeout: 5000 })
-      .catch(() => {});
+  // The stage below the header, in device pixels, and the canvas's place
+  // in it (from its CSS box) and size.
+  async function placement(page) {
     return page.evaluate(() => {
+      const ratio = window.devicePixelRatio;
       const canvas = document.getElementById('screen');
       const stage = document.getElementById('stage').getBoundingClientRect();
       const shown = canvas.getBoundingClientRect();
       return {
-        size: [canvas.width, canvas.height],
-        shown: [shown.width, shown.height],
-        margins: [shown.left - stage.left, stage.right - shown.right, shown.top - stage.top, stage.bottom - shown.bottom],
+        stage: [Math.round(stage.width * ratio), Math.round(stage.height * ratio)],
+        rect: {
+          x: Math.round((shown.left - stage.left) * ratio),
+          y: Math.round((shown.top - stage.top) * ratio),
+          width: Math.round(shown.width * ratio),
+          height: Math.round(shown.height * ratio),
+        },
+        canvas: [canvas.width, canvas.height],
       };
     });
   }
 
-  test('keeps 4:3 at whole multiples of 640 pixels, centred', async () => {
+  async function resize(page, viewport, mode) {
+    await page.setViewportSize({ width: viewport[0], height: viewport[1] });
+    // The canvas follows at the browser's next layout.
+    await page.waitForFunction(({ width, mode }) => {
+      const stage = document.getElementById('stage');
+      const canvas = document.getElementById('screen');
+      const rect = DrillsPicture.rect(stage.clientWidth, stage.clientHeight, mode);
+      return stage.clientWidth === width && canvas.width === rect.width && canvas.style.left === `${rect.x}px`;
+    }, { width: viewport[0], mode }, { polling: 20, timeout: 5000 }).catch(() => {});
+  }
+
+  // Cut to the Caps Lock and scale mode the picture is tested with; the
+  // header is 28 pixels high.
+  const viewports = [[1280, 960], [1920, 969], [844, 390], [1300, 1100]];
+
+  for (const mode of ['fit', 'integer']) {
+    test(`the picture takes the computed rectangle, ${mode} mode`, async () => {
+      const { page } = await openProgram(browser.context, server.base, 'equations');
+      if (mode === 'integer') {
+        await page.click('#scale');
+        assert.equal(await page.getAttribute('#scale', 'aria-pressed'), 'true');
+        await page.focus('#screen').catch(() => {});
+      }
+      for (const viewport of viewports) {
+        await resize(page, viewport, mode);
+        const shown = await placement(page);
+        assert.equal(shown.stage[0], viewport[0]);
+        assert.equal(shown.stage[1], viewport[1] - 28, 'a slim header');
+        const rect = await page.evaluate(([w, h, m]) => DrillsPicture.rect(w, h, m), [...shown.stage, mode]);
+        assert.deepEqual(shown.rect, rect, `placed at ${viewport}`);
+        assert.deepEqual(shown.canvas, [rect.width, rect.height], `drawn at ${viewport}`);
+        assertSame(await differencesFromReplay(page, 'equations', ''), `the first screen at ${viewport}`);
+      }
+      await page.close();
+    });
+  }
+
+  test('the whole-number mode is kept for the visit, and switched off again', async () => {
     const { page } = await openProgram(browser.context, server.base, 'equations');
-    for (const { viewport, picture } of cases) {
-      const box = await canvasSizeAfterResize(page, viewport, `(() => {
-        const canvas = document.getElementById('screen');
-        return canvas.width === ${picture[0]} && canvas.height === ${picture[1]};
-      })()`);
-      assert.deepEqual(box.size, picture, `canvas at ${viewport}`);
-      assert.deepEqual(box.shown, picture, `shown at ${viewport}`);
-      assert.ok(Math.abs(box.margins[0] - box.margins[1]) <= 1 && Math.abs(box.margins[2] - box.margins[3]) <= 1,
-        `centred at ${viewport}: ${box.margins}`);
+    await resize(page, [1300, 1100], 'fit');
+    assert.deepEqual(await page.evaluate(() => [DrillsPicture.rect(1300, 1072, 'fit').width,
+      document.getElementById('screen').width]), [1300, 1300]);
+    await page.click('#scale');
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.state === 'running', null, { polling: 20 });
+    assert.equal(await page.getAttribute('#scale', 'aria-pressed'), 'true');
+    assert.equal(await page.evaluate(() => document.getElementById('screen').width), 1280);
+    await page.click('#scale');
+    assert.equal(await page.getAttribute('#scale', 'aria-pressed'), 'false');
+    assert.equal(await page.evaluate(() => document.getElementById('screen').width), 1300);
+    await page.close();
+  });
+
+  test('on a display of 2 device pixels per CSS pixel the picture has twice the detail', async () => {
+    const page = await browser.context.newPage();
+    const session = await browser.context.newCDPSession(page);
+    await session.send('Emulation.setDeviceMetricsOverride',
+      { width: 1000, height: 778, deviceScaleFactor: 2, mobile: false });
+    await page.goto(`${server.base}equations.html`);
+    await page.waitForFunction(() => document.body.dataset.state === 'running', null, { polling: 20 });
+    await page.waitForFunction(() => document.getElementById('screen').width === 2000, null,
+      { polling: 20, timeout: 5000 });
+    // 1000x750 CSS pixels below the header: 2000x1500 device pixels.
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('screen').width,
+      document.getElementById('screen').height]), [2000, 1500]);
+    assertSame(await differencesFromReplay(page, 'equations', ''), 'at twice the detail');
+    await page.close();
+  });
+
+  test('the scaler keeps every source pixel an even block, exact at its centre', async () => {
+    // A one-pixel checkerboard and the glyphs of a text screen, at scales
+    // of less than two and more, different across and down.
+    const text = replayPicture('equations', '');
+    const sizes = [[1000, 750], [1254, 941], [1300, 975], [1600, 1200], [2880, 2160]];
+    const page = await browser.context.newPage();
+    await page.goto(`${server.base}index.html`);
+    await page.addScriptTag({ url: 'picture.js' });
+    for (const [width, height] of sizes) {
+      const board = await page.evaluate(([width, height]) => {
+        const source = document.createElement('canvas');
+        source.width = 640;
+        source.height = 350;
+        const image = source.getContext('2d').createImageData(640, 350);
+        for (let i = 0; i < 640 * 350; ++i) {
+          const white = ((i % 640) + Math.floor(i / 640)) % 2 ? 255 : 0;
+          image.data.set([white, white, white, 255], i * 4);
+        }
+        source.getContext('2d').putImageData(image, 0, 0);
+        const target = document.createElement('canvas');
+        target.width = width;
+        target.height = height;
+        DrillsPicture.scaler()(source, target);
+        const bytes = target.getContext('2d').getImageData(0, 0, width, height).data;
+        // Along the centre row of source row 100 and the centre column of
+        // source column 100: the runs of pure black or pure white.
+        const runs = (at, count, step) => {
+          const found = [];
+          let last = -1;
+          for (let i = 0; i < count; ++i) {
+            const value = bytes[(at + i * step) * 4];
+            const pure = value === 0 || value === 255 ? value : -1;
+            if (pure >= 0 && pure === last) found[found.length - 1] += 1;
+            else if (pure >= 0) found.push(1);
+            last = pure;
+          }
+          return found;
+        };
+        const row = Math.floor(100.5 * height / 350);
+        const column = Math.floor(100.5 * width / 640);
+        return { across: runs(row * width, width, 1), down: runs(column, height, width) };
+      }, [width, height]);
+      for (const [axis, runs, count] of [['across', board.across, 640], ['down', board.down, 350]]) {
+        assert.equal(runs.length, count, `${width}x${height} ${axis}: every source pixel shows, once`);
+        assert.ok(Math.max(...runs) - Math.min(...runs) <= 1,
+          `${width}x${height} ${axis}: blocks of ${Math.min(...runs)} to ${Math.max(...runs)} pixels`);
+      }
+      const glyphs = await page.evaluate(async ([width, height, rgb]) => {
+        const source = document.createElement('canvas');
+        source.width = 640;
+        source.height = 350;
+        const bytes = Uint8Array.from(atob(rgb), (c) => c.charCodeAt(0));
+        const image = source.getContext('2d').createImageData(640, 350);
+        for (let i = 0; i < 640 * 350; ++i) image.data.set([...bytes.subarray(i * 3, i * 3 + 3), 255], i * 4);
+        source.getContext('2d').putImageData(image, 0, 0);
+        const target = document.createElement('canvas');
+        target.width = width;
+        target.height = height;
+        DrillsPicture.scaler()(source, target);
+        const out = target.getContext('2d').getImageData(0, 0, width, height).data;
+        let text = '';
+        for (let i = 0; i < out.length; i += 4) text += String.fromCharCode(out[i], out[i + 1], out[i + 2]);
+        return btoa(text);
+      }, [width, height, text.rgb.toString('base64')]);
+      const scaled = { width, height, rgb: Buffer.from(glyphs, 'base64') };
+      assertSame(differencesAtCentres(scaled, text), `the text screen at ${width}x${height}`);
     }
-    const small = await canvasSizeAfterResize(page, [500, 420], "document.getElementById('screen').width < 640");
-    const [width, height] = small.size;
-    assert.ok(width < 640 && width <= 500 && Math.abs(width * 3 - height * 4) <= 4, `shrunk to 4:3: ${small.size}`);
-    // The picture is redrawn at each new size, not left blank or stretched.
-    await canvasSizeAfterResize(page, [1300, 1100], "document.getElementById('screen').width === 1280");
-    const actual = await canvasPicture(page);
-    assert.equal(differences(actual, scaleNearest(replayPicture('equations', ''), 1280, 960)).count, 0);
     await page.close();
   });
 
@@ -152,8 +269,7 @@ describe('canvas layout', () => {
     const { page } = await openProgram(browser.context, server.base, 'equations');
     const box = await page.locator('#screen').boundingBox();
     const shot = decodePng(await page.screenshot({ clip: box }));
-    const expected = scaleNearest(replayPicture('equations', ''), 1280, 960);
-    assert.equal(differences(shot, expected).count, 0);
+    assert.equal(differences(shot, await canvasPicture(page)).count, 0);
     await page.close();
   });
 });
@@ -175,15 +291,12 @@ describe('every drill', () => {
     await page.waitForFunction(() => {
       const stage = document.getElementById('stage');
       const canvas = document.getElementById('screen');
-      const whole = Math.min(Math.floor(stage.clientWidth / 640), Math.floor(stage.clientHeight / 480));
-      return whole >= 1 ? canvas.width === 640 * whole && canvas.height === 480 * whole
-                        : Math.abs(canvas.width * 3 - canvas.height * 4) <= 4;
+      const rect = DrillsPicture.rect(stage.clientWidth, stage.clientHeight, 'fit');
+      return stage.clientHeight === window.innerHeight && canvas.width === rect.width && canvas.height === rect.height;
     }, null, { polling: 20, timeout: 5000 });
     // Keys still reach the program, not the button.
     await typeKeys(page, '1{wait 1}');
-    const actual = await canvasPicture(page);
-    const expected = scaleNearest(replayPicture('equations', '1{wait 1}'), actual.width, actual.height);
-    assert.equal(differences(actual, expected).count, 0);
+    assertSame(await differencesFromReplay(page, 'equations', '1{wait 1}'), 'in full screen');
     await page.evaluate(() => document.exitFullscreen());
     await page.close();
   });
@@ -214,23 +327,21 @@ describe('equations in the browser', () => {
   test('the entry cursor blinks, shown again at each key', async () => {
     const { page } = await openProgram(browser.context, server.base, 'equations');
     await typeKeys(page, '1{wait 1}+');
-    const shown = scaleNearest(replayPicture('equations', '1{wait 1}+'), 1280, 960);
     const atTime = async (ms) => {
       await page.clock.runFor(ms);
       await settled(page);
-      return differences(await canvasPicture(page), shown);
+      return differencesFromReplay(page, 'equations', '1{wait 1}+');
     };
     assert.equal((await atTime(0)).count, 0, 'shown right after a key');
     // Eight frames of 60 a second later it is gone: only the bottom of the
-    // cell after the "+" changes (row 16, column 34, 16x38.4 pixels here).
+    // cell after the "+" changes (row 16, column 34).
     const hidden = await atTime(140);
-    assert.ok(hidden.count > 0 && hidden.count <= 16 * 6, `hidden half of the time: ${hidden.count} pixels`);
-    assert.ok(hidden.first.x >= 33 * 16 && hidden.first.x < 34 * 16, `the cursor's column: ${hidden.first.x}`);
-    assert.ok(hidden.first.y >= 15 * 38.4 && hidden.first.y < 16 * 38.4, `the cursor's row: ${hidden.first.y}`);
+    assert.ok(hidden.count > 0 && hidden.count <= 8 * 3, `hidden half of the time: ${hidden.count} pixels`);
+    assert.ok(hidden.first.x >= 33 * 8 && hidden.first.x < 34 * 8, `the cursor's column: ${hidden.first.x}`);
+    assert.ok(hidden.first.y >= 15 * 14 && hidden.first.y < 16 * 14, `the cursor's row: ${hidden.first.y}`);
     assert.equal((await atTime(140)).count, 0, 'and back');
     await typeKeys(page, '{Backspace}');
-    const afterKey = scaleNearest(replayPicture('equations', '1{wait 1}+{Backspace}'), 1280, 960);
-    assert.equal(differences(await canvasPicture(page), afterKey).count, 0, 'a key shows it at once');
+    assertSame(await differencesFromReplay(page, 'equations', '1{wait 1}+{Backspace}'), 'a key shows it at once');
     await page.close();
   });
 
@@ -238,9 +349,7 @@ describe('equations in the browser', () => {
     const { page } = await openProgram(browser.context, server.base, 'equations');
     await typeKeys(page, '{Ctrl+C}');
     assert.equal(await page.evaluate(() => document.body.dataset.state), 'ended');
-    const actual = await canvasPicture(page);
-    const expected = scaleNearest(replayPicture('equations', '{Ctrl+C}'), actual.width, actual.height);
-    assert.equal(differences(actual, expected).count, 0);
+    assertSame(await differencesFromReplay(page, 'equations', '{Ctrl+C}'), 'after Ctrl+C');
     await page.close();
   });
 
@@ -274,9 +383,7 @@ describe('Caps Lock from the browser', () => {
       }, key);
     }
     await typeKeys(page, '');
-    const actual = await canvasPicture(page);
-    const expected = scaleNearest(replayPicture('conversions', '{CapsLock} m'), actual.width, actual.height);
-    assert.equal(differences(actual, expected).count, 0);
+    assertSame(await differencesFromReplay(page, 'conversions', '{CapsLock} m'), 'Caps Lock found on');
     await page.close();
   });
 
@@ -285,7 +392,29 @@ describe('Caps Lock from the browser', () => {
   });
 });
 
-describe('algebra in the browser', () => {
+describe('the CAPS badge', () => {
+  test('follows the console\'s Caps Lock, not the keyboard\'s', async () => {
+    const { page } = await openProgram(browser.context, server.base, 'equations');
+    const badge = () => page.evaluate(() => !document.getElementById('caps').hidden);
+    // equations switches Caps Lock on for its commands; the student's key
+    // switches it off.
+    await typeKeys(page, '1{wait 1}');
+    assert.equal(await badge(), true, 'on for the command');
+    await typeKeys(page, '{CapsLock}');
+    assert.equal(await badge(), false, 'off after the key');
+    await typeKeys(page, '{CapsLock}');
+    assert.equal(await badge(), true, 'on again');
+    await page.close();
+  });
+
+  test('is not shown while Caps Lock is off', async () => {
+    const { page } = await openProgram(browser.context, server.base, 'conversions');
+    assert.equal(await page.evaluate(() => document.getElementById('caps').hidden), true);
+    await page.close();
+  });
+});
+
+describe('algebra in the browser', { skip: !built('algebra') && 'algebra is not built yet' }, () => {
   const sessions = [
     ['the instruction screen', ''],
     ['the first problem', '{Enter}'],

@@ -13,8 +13,9 @@ import { chromium } from 'playwright-core';
 export const webOut = process.env.DRILLS_WEB_OUT;
 export const replayTool = process.env.DRILLS_REPLAY;
 
-// --- The server: web-out/ under /drills/, so that anything the page loads
-// from outside its own folder shows up as a request outside that path.
+// --- The server: web-out/ under /drills/ (or the path given), so that
+// anything the page loads from outside its own folder shows up as a request
+// outside that path.
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -24,10 +25,10 @@ const types = {
   '.png': 'image/png',
 };
 
-export async function startServer() {
+export async function startServer(prefix = '/drills/') {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
-    const name = url.pathname.startsWith('/drills/') ? url.pathname.slice('/drills/'.length) : null;
+    const name = url.pathname.startsWith(prefix) ? url.pathname.slice(prefix.length) : null;
     const file = name && !name.includes('..') ? path.join(webOut, name) : null;
     if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
@@ -37,8 +38,14 @@ export async function startServer() {
     response.end(fs.readFileSync(file));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const base = `http://127.0.0.1:${server.address().port}/drills/`;
-  return { base, close: () => new Promise((resolve) => server.close(resolve)) };
+  const base = `http://127.0.0.1:${server.address().port}${prefix}`;
+  return {
+    base,
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
+  };
 }
 
 // --- The browser: Debian's Chromium with a profile of its own.
@@ -244,18 +251,40 @@ export async function canvasPicture(page) {
   return { width, height, rgb: Buffer.from(base64, 'base64') };
 }
 
-// `picture` scaled to width x height, each output pixel taking the source
-// pixel under its centre.
-export function scaleNearest(picture, width, height) {
-  const rgb = Buffer.alloc(width * height * 3);
-  for (let y = 0; y < height; ++y) {
-    const sy = Math.floor(((2 * y + 1) * picture.height) / (2 * height));
-    for (let x = 0; x < width; ++x) {
-      const sx = Math.floor(((2 * x + 1) * picture.width) / (2 * width));
-      picture.rgb.copy(rgb, (y * width + x) * 3, (sy * picture.width + sx) * 3, (sy * picture.width + sx) * 3 + 3);
+// The pixels of a picture scaled from `source` that must show a source
+// pixel exactly, along one axis of `size` pixels scaled from `count`: the
+// block centre of every source pixel when the scale is one or more, else
+// every pixel, each with the source pixel under its centre.
+function exactPairs(count, size) {
+  const scale = size / count;
+  const pairs = [];
+  if (scale >= 1) {
+    for (let i = 0; i < count; ++i) pairs.push([Math.floor((i + 0.5) * scale), i]);
+  } else {
+    for (let j = 0; j < size; ++j) pairs.push([j, Math.floor((j + 0.5) / scale)]);
+  }
+  return pairs;
+}
+
+// Where `actual`, a scaled picture, differs from `source` at the pixels
+// that must show it exactly: the count and the first, in source pixels.
+export function differencesAtCentres(actual, source) {
+  const columns = exactPairs(source.width, actual.width);
+  const rows = exactPairs(source.height, actual.height);
+  let count = 0;
+  let first = null;
+  for (const [y, sy] of rows) {
+    for (const [x, sx] of columns) {
+      const a = (y * actual.width + x) * 3;
+      const b = (sy * source.width + sx) * 3;
+      if (actual.rgb[a] !== source.rgb[b] || actual.rgb[a + 1] !== source.rgb[b + 1] ||
+          actual.rgb[a + 2] !== source.rgb[b + 2]) {
+        if (!first) first = { x: sx, y: sy, at: { x, y } };
+        ++count;
+      }
     }
   }
-  return { width, height, rgb };
+  return { count, first };
 }
 
 // Where two pictures of the same size differ: the count of differing

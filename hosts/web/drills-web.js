@@ -17,6 +17,7 @@ const DrillsWeb = (() => {
   const fullscreenButton = document.getElementById('fullscreen');
   const scaleButton = document.getElementById('scale');
   const capsBadge = document.getElementById('caps');
+  const overlay = document.getElementById('paused');
   const drawPicture = DrillsPicture.scaler();
   // The screen at its own size (640x350, or 640x344 on the 43-row screen).
   const source = document.createElement('canvas');
@@ -136,17 +137,56 @@ const DrillsWeb = (() => {
   const browserKeys = new Set(['F5', 'F11', 'F12']);
   const ignoredKeys = new Set(['Dead', 'Process', 'Unidentified', 'Compose']);
 
+  // --- Focus. The drill's keys are all its own (Tab included, which the
+  // line editor reads); F6, which no program reads, moves between the drill
+  // and the page's controls, where the keys work as usual.
+  const focusKey = 'F6';
+
+  function drillFocused() {
+    return document.activeElement === canvas;
+  }
+
+  function focusDrill() {
+    canvas.focus({ preventScroll: true });
+  }
+
+  function focusControls() {
+    const first = document.querySelector('header a, header button');
+    if (first) first.focus();
+  }
+
+  // While the drill does not have the keyboard, the overlay says so.
+  function showFocus() {
+    overlay.hidden = ended || (document.hasFocus() && drillFocused());
+  }
+
   function onKeyDown(event) {
     noteCapsLock(event);
+    if (event.key === focusKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      if (drillFocused()) focusControls();
+      else focusDrill();
+      return;
+    }
+    const onControl = !drillFocused() && document.activeElement && document.activeElement !== document.body;
+    if (onControl) return;
+    // Nothing has the focus (a click beside the picture): the drill takes
+    // it back, and this key.
+    if (!drillFocused()) focusDrill();
     if (ended || event.isComposing || ignoredKeys.has(event.key)) return;
     if (event.metaKey && event.key !== 'Meta') return;  // the system's own shortcuts
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     const ctrl = event.ctrlKey && !altGraph;
     const alt = event.altKey && !altGraph;
-    keys.push({ key: event.key, shift: event.shiftKey, ctrl, alt, capsLock: capsLock === true });
     // Ctrl and Alt with a character are left to the browser too (copy,
     // close the tab, its menus); the program sees them as well.
     if (!browserKeys.has(event.key) && !((ctrl || alt) && event.key.length === 1)) event.preventDefault();
+    pushKey({ key: event.key, shift: event.shiftKey, ctrl, alt });
+  }
+
+  // A key for the program, from the keyboard or the page's own keys.
+  function pushKey(key) {
+    keys.push({ ctrl: false, alt: false, ...key, capsLock: capsLock === true });
     if (wakeHost) wakeHost();
   }
 
@@ -174,6 +214,7 @@ const DrillsWeb = (() => {
     running = false;
     keys.length = 0;
     document.body.dataset.state = 'ended';
+    showFocus();
     setStatus(onBreak ? 'Stopped with Ctrl+C.' : 'The program has ended.');
     const again = document.createElement('button');
     again.type = 'button';
@@ -183,7 +224,7 @@ const DrillsWeb = (() => {
   }
 
   function toggleFullscreen() {
-    fullscreenButton.blur();  // keys typed next go to the program, not the button
+    focusDrill();  // keys typed next go to the program, not the button
     if (document.fullscreenElement) {
       document.exitFullscreen();
     } else if (stage.requestFullscreen) {
@@ -197,6 +238,15 @@ const DrillsWeb = (() => {
   window.addEventListener('keydown', onKeyDown);
   for (const type of ['keyup', 'mousedown', 'mousemove']) window.addEventListener(type, noteCapsLock);
   fullscreenButton.addEventListener('click', toggleFullscreen);
+  // A click on the picture, the overlay or beside them gives the drill the
+  // keyboard.
+  stage.addEventListener('mousedown', (event) => {
+    event.preventDefault();
+    focusDrill();
+  });
+  for (const type of ['focusin', 'focusout']) document.addEventListener(type, showFocus);
+  window.addEventListener('focus', showFocus);
+  window.addEventListener('blur', showFocus);
   scaleButton.addEventListener('click', () => setScaleMode(scaleMode === 'integer' ? 'fit' : 'integer'));
   scaleButton.setAttribute('aria-pressed', String(scaleMode === 'integer'));
   document.addEventListener('fullscreenchange', () => {
@@ -220,6 +270,8 @@ const DrillsWeb = (() => {
     resizes.observe(stage);
   }
   layout();
+  focusDrill();
+  showFocus();
   setStatus('Loading…');
 
   window.Module = {

@@ -267,9 +267,18 @@ describe('canvas layout', () => {
 
   test('what the page shows on screen is the canvas picture', async () => {
     const { page } = await openProgram(browser.context, server.base, 'equations');
+    // Inside the focus ring, two pixels wide along the edge.
     const box = await page.locator('#screen').boundingBox();
-    const shot = decodePng(await page.screenshot({ clip: box }));
-    assert.equal(differences(shot, await canvasPicture(page)).count, 0);
+    const ring = 2;
+    const inside = { x: box.x + ring, y: box.y + ring, width: box.width - 2 * ring, height: box.height - 2 * ring };
+    const shot = decodePng(await page.screenshot({ clip: inside }));
+    const canvas = await canvasPicture(page);
+    const cut = Buffer.alloc(inside.width * inside.height * 3);
+    for (let y = 0; y < inside.height; ++y) {
+      canvas.rgb.copy(cut, y * inside.width * 3, ((y + ring) * canvas.width + ring) * 3,
+        ((y + ring) * canvas.width + ring + inside.width) * 3);
+    }
+    assert.equal(differences(shot, { width: inside.width, height: inside.height, rgb: cut }).count, 0);
     await page.close();
   });
 });
@@ -389,6 +398,65 @@ describe('Caps Lock from the browser', () => {
 
   test('off, letters come as typed', async () => {
     await expectSameScreen('conversions', ' mM');
+  });
+});
+
+describe('keyboard only', () => {
+  const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+  const overlayShown = (page) => page.evaluate(() => !document.getElementById('paused').hidden);
+
+  test('F6 reaches the page\'s controls, where Tab and Enter work; keys reach the drill after', async () => {
+    const { page } = await openProgram(browser.context, server.base, 'equations');
+    assert.equal(await focused(page), 'screen', 'the drill has the focus on load');
+    assert.equal(await overlayShown(page), false);
+    await page.keyboard.press('F6');
+    assert.equal(await focused(page), 'All drills');
+    assert.equal(await overlayShown(page), true, 'the overlay says where the keys went');
+    assert.equal(await page.textContent('#paused'), 'Click or press a key to go on');
+    const reached = [];
+    for (let i = 0; i < 6 && !reached.includes('fullscreen'); ++i) {
+      await page.keyboard.press('Tab');
+      reached.push(await focused(page));
+    }
+    assert.ok(reached.includes('fullscreen'), `Tab order: ${reached}`);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.fullscreenElement?.id === 'stage', null, { polling: 20 });
+    // The button hands the keyboard back to the drill.
+    assert.equal(await focused(page), 'screen');
+    await page.evaluate(() => document.exitFullscreen());
+    // Shift+Tab back to the link, Enter follows it.
+    await page.keyboard.press('F6');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focused(page), 'All drills');
+    await Promise.all([page.waitForURL(/index\.html$/), page.keyboard.press('Enter')]);
+    await page.close();
+  });
+
+  test('after F6 and back, or a click on the picture, keys reach the console', async () => {
+    const { page } = await openProgram(browser.context, server.base, 'equations');
+    await page.keyboard.press('F6');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('F6');
+    assert.equal(await focused(page), 'screen');
+    await typeKeys(page, '1{wait 1}');
+    await page.keyboard.press('F6');
+    await page.mouse.click(300, 300);
+    assert.equal(await focused(page), 'screen');
+    assert.equal(await overlayShown(page), false);
+    await typeKeys(page, '+5');
+    assertSame(await differencesFromReplay(page, 'equations', '1{wait 1}+5'), 'keys after focus came back');
+    await page.close();
+  });
+
+  test('a key with nothing focused goes to the drill', async () => {
+    const { page } = await openProgram(browser.context, server.base, 'equations');
+    await page.evaluate(() => document.activeElement.blur());
+    assert.equal(await overlayShown(page), true);
+    await typeKeys(page, '1{wait 1}');
+    assert.equal(await focused(page), 'screen');
+    assertSame(await differencesFromReplay(page, 'equations', '1{wait 1}'), 'the key that came back');
+    await page.close();
   });
 });
 

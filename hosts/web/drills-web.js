@@ -18,6 +18,10 @@ const DrillsWeb = (() => {
   const scaleButton = document.getElementById('scale');
   const capsBadge = document.getElementById('caps');
   const overlay = document.getElementById('paused');
+  const readButton = document.getElementById('read');
+  const reading = document.getElementById('reading');
+  const readingRows = document.getElementById('reading-rows');
+  const mirror = DrillsMirror.create(document.getElementById('mirror'));
   const drawPicture = DrillsPicture.scaler();
   // The screen at its own size (640x350, or 640x344 on the 43-row screen).
   const source = document.createElement('canvas');
@@ -32,6 +36,7 @@ const DrillsWeb = (() => {
   let capsLock = null;  // unknown until an event shows it
   let running = false;
   let ended = false;
+  let lastKey = null;  // the last key the program took
   let audio = null;
   let sounding = false;  // a beep's tone is queued or sounding
 
@@ -141,6 +146,7 @@ const DrillsWeb = (() => {
   // line editor reads); F6, which no program reads, moves between the drill
   // and the page's controls, where the keys work as usual.
   const focusKey = 'F6';
+  const readKey = 'F8';
 
   function drillFocused() {
     return document.activeElement === canvas;
@@ -166,6 +172,11 @@ const DrillsWeb = (() => {
       event.preventDefault();
       if (drillFocused()) focusControls();
       else focusDrill();
+      return;
+    }
+    if (event.key === readKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      readScreen();
       return;
     }
     const onControl = !drillFocused() && document.activeElement && document.activeElement !== document.body;
@@ -204,9 +215,27 @@ const DrillsWeb = (() => {
   }
 
   // The program waits for a key: `capsLock` is the console's state, which
-  // the badge shows (the keyboard's light may say otherwise).
-  function waiting(capsLock) {
+  // the badge shows (the keyboard's light may say otherwise); `text` the
+  // screen's rows, for the mirror.
+  function waiting(capsLock, text, cursorRow) {
     capsBadge.hidden = !capsLock;
+    mirror.waiting(text, cursorRow, lastKey !== null && lastKey.key !== 'Enter');
+  }
+
+  // "Read the screen": every row, in a region that takes the focus.
+  function readScreen() {
+    readingRows.replaceChildren(...mirror.screenRows().map((row) => {
+      const p = document.createElement('p');
+      p.textContent = row;
+      return p;
+    }));
+    reading.hidden = false;
+    reading.focus();
+  }
+
+  function closeReading() {
+    reading.hidden = true;
+    focusDrill();
   }
 
   function programEnded(onBreak) {
@@ -238,6 +267,14 @@ const DrillsWeb = (() => {
   window.addEventListener('keydown', onKeyDown);
   for (const type of ['keyup', 'mousedown', 'mousemove']) window.addEventListener(type, noteCapsLock);
   fullscreenButton.addEventListener('click', toggleFullscreen);
+  readButton.addEventListener('click', readScreen);
+  document.getElementById('reading-close').addEventListener('click', closeReading);
+  reading.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape') return;
+    event.preventDefault();
+    event.stopPropagation();  // the drill, which gets the focus back, must not see it
+    closeReading();
+  });
   // A click on the picture, the overlay or beside them gives the drill the
   // keyboard.
   stage.addEventListener('mousedown', (event) => {
@@ -285,7 +322,11 @@ const DrillsWeb = (() => {
   };
 
   return {
-    takeKey: () => keys.shift(),
+    takeKey: () => {
+      const key = keys.shift();
+      if (key) lastKey = key;
+      return key;
+    },
     showRows,
     waitForEvent,
     capsLock: () => capsLock,  // true, false or null

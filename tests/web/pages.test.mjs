@@ -16,6 +16,7 @@ import {
   launchBrowser,
   openProgram,
   replayPicture,
+  replayText,
   settled,
   startServer,
   typeKeys,
@@ -456,6 +457,99 @@ describe('keyboard only', () => {
     await typeKeys(page, '1{wait 1}');
     assert.equal(await focused(page), 'screen');
     assertSame(await differencesFromReplay(page, 'equations', '1{wait 1}'), 'the key that came back');
+    await page.close();
+  });
+});
+
+describe('the text mirror', () => {
+  // A row as the mirror says it: without frames and colour fill, spaces
+  // run together, trimmed.
+  const said = (row) => row.replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim();
+
+  // Steps typed one after another: 'says' when the live region must get an
+  // entry, with the rows of the replay tool's text that changed since the
+  // last entry; 'quiet' while an entry is being typed. Some entries are
+  // spelled out as well.
+  const sessions = {
+    algebra: [
+      ['', 'says'],
+      ['{Enter}', 'says', ['X(2X+6Y)-X² = X² ?', 'TYPE IN ?, PRESS ENTER']],
+      ['q', 'quiet'],
+      ['{Backspace}-', 'quiet'],
+      ['{Enter}', 'says', ['TYPE IN ?, PRESS ENTER -', 'INCORRECT , TRY AGAIN']],
+      ['{wait 2}', 'says'],
+      ['x', 'quiet'],
+      ['{Enter}', 'says'],
+    ],
+    equations: [
+      ['', 'says'],
+      ['1', 'says', ['ENTER YOUR SELECTION (1-4) 1']],
+      ['{wait 1}', 'says'],
+      ['Q', 'quiet'],
+      ['{Enter}', 'says'],
+      ['{wait 1}', 'says'],
+      ['Q', 'quiet'],
+      ['{Enter}', 'says'],
+      ['{wait 1}', 'says'],
+      ['Q', 'quiet'],
+      ['{Enter}', 'says'],
+      ['{wait 1}', 'says'],
+    ],
+    conversions: [
+      ['', 'says'],
+      [' ', 'says'],
+      ['2', 'quiet'],
+      ['{Enter}', 'says'],
+    ],
+  };
+
+  for (const [program, steps] of Object.entries(sessions)) {
+    test(`${program}: the live region says the rows that changed`, async () => {
+      const { page } = await openProgram(browser.context, server.base, program);
+      const entries = () => page.$$eval('#mirror > div', (divs) =>
+        divs.map((div) => [...div.children].map((p) => p.textContent)));
+      let keys = '';
+      let before = null;
+      let count = 0;
+      for (const [step, expect, spelled] of steps) {
+        if (step) await typeKeys(page, step);
+        keys += step;
+        const now = await entries();
+        if (expect === 'quiet') {
+          assert.equal(now.length, count, `nothing said after ${JSON.stringify(keys)}: ${JSON.stringify(now.at(-1))}`);
+          continue;
+        }
+        const text = replayText(program, keys);
+        const expected = text.filter((row, i) => !before || row !== before[i]).map(said).filter(Boolean);
+        assert.equal(now.length, count + 1, `said after ${JSON.stringify(keys)}`);
+        assert.deepEqual(now.at(-1), expected, `after ${JSON.stringify(keys)}`);
+        if (spelled) assert.deepEqual(now.at(-1), spelled);
+        before = text;
+        count = now.length;
+      }
+      assert.equal(await page.getAttribute('#mirror', 'role'), 'log');
+      assert.equal(await page.getAttribute('#mirror', 'aria-live'), 'polite');
+      await page.close();
+    });
+  }
+
+  test('"Read the screen" gives every row, by button and by F8', async () => {
+    const { page } = await openProgram(browser.context, server.base, 'equations');
+    await typeKeys(page, '1{wait 1}+5');
+    const expected = replayText('equations', '1{wait 1}+5').map(said);
+    const rows = () => page.$$eval('#reading-rows > p', (ps) => ps.map((p) => p.textContent));
+    await page.keyboard.press('F8');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'reading');
+    assert.deepEqual(await rows(), expected, 'by F8');
+    assert.equal(expected.length, 25);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => document.getElementById('reading').hidden), true);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+    await page.click('#read');
+    assert.deepEqual(await rows(), expected, 'by the button');
+    await page.click('#reading-close');
+    await typeKeys(page, '{Enter}');
+    assert.deepEqual(await rows(), expected, 'the region keeps what it was given');
     await page.close();
   });
 });

@@ -231,6 +231,12 @@ export function decodePng(data) {
   return { width, height, rgb };
 }
 
+// The replay tool's text rows of `program` after `script`.
+export function replayText(program, script) {
+  const text = execFileSync(replayTool, [program, '--keys', script, '--text', '-'], { encoding: 'utf8' });
+  return text.split('\n').slice(0, -1);
+}
+
 // The replay tool's picture of `program` after `script`.
 export function replayPicture(program, script) {
   const png = execFileSync(replayTool, [program, '--keys', script, '--png', '-']);

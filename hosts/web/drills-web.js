@@ -22,6 +22,7 @@ const DrillsWeb = (() => {
   const reading = document.getElementById('reading');
   const readingRows = document.getElementById('reading-rows');
   const mirror = DrillsMirror.create(document.getElementById('mirror'));
+  const field = document.getElementById('typing');
   const drawPicture = DrillsPicture.scaler();
   // The screen at its own size (640x350, or 640x344 on the 43-row screen).
   const source = document.createElement('canvas');
@@ -149,11 +150,14 @@ const DrillsWeb = (() => {
   const readKey = 'F8';
 
   function drillFocused() {
-    return document.activeElement === canvas;
+    return document.activeElement === canvas || document.activeElement === field;
   }
 
+  // The drill's focus is the canvas, or on a touch screen the text field
+  // that brings up the device's keyboard.
   function focusDrill() {
-    canvas.focus({ preventScroll: true });
+    if (document.body.classList.contains('touch')) field.focus({ preventScroll: true });
+    else canvas.focus({ preventScroll: true });
   }
 
   function focusControls() {
@@ -219,6 +223,7 @@ const DrillsWeb = (() => {
   // screen's rows, for the mirror.
   function waiting(capsLock, text, cursorRow) {
     capsBadge.hidden = !capsLock;
+    touch.showCapsLock(capsLock);
     mirror.waiting(text, cursorRow, lastKey !== null && lastKey.key !== 'Enter');
   }
 
@@ -275,12 +280,19 @@ const DrillsWeb = (() => {
     event.stopPropagation();  // the drill, which gets the focus back, must not see it
     closeReading();
   });
-  // A click on the picture, the overlay or beside them gives the drill the
-  // keyboard.
-  stage.addEventListener('mousedown', (event) => {
-    event.preventDefault();
-    focusDrill();
+  const touch = DrillsTouch.create({
+    field,
+    keyBar: document.getElementById('keybar'),
+    stage,
+    pushKey,
+    onTouchMode: () => {
+      if (drillFocused()) focusDrill();
+    },
   });
+  // A click or tap on the picture, the overlay or beside them gives the
+  // drill the keyboard (a tap brings up the device's own).
+  stage.addEventListener('mousedown', (event) => event.preventDefault());
+  stage.addEventListener('click', focusDrill);
   for (const type of ['focusin', 'focusout']) document.addEventListener(type, showFocus);
   window.addEventListener('focus', showFocus);
   window.addEventListener('blur', showFocus);

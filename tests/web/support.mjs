@@ -50,7 +50,8 @@ export async function startServer(prefix = '/drills/') {
 
 // --- The browser: Debian's Chromium with a profile of its own.
 
-export async function launchBrowser() {
+// `options`: more of the context's settings, such as a phone's.
+export async function launchBrowser(options = {}) {
   const executablePath = execSync('command -v chromium', { encoding: 'utf8' }).trim();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'drills-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -66,6 +67,7 @@ export async function launchBrowser() {
       '--disable-sync',
     ],
     viewport: { width: 1300, height: 1100 },
+    ...options,
   });
   return {
     context,

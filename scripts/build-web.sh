@@ -35,19 +35,40 @@ rm -rf "$out"
 mkdir -p "$out"
 cp hosts/web/*.js hosts/web/drills.css "$out"/
 drills=""
-# The drills as the build lists them: name, title, screen and summary.
-while IFS=$'\t' read -r program title _screen description; do
+first=""
+while IFS=$'\t' read -r program title description; do
+  [ -f "$wasm/web/$program.wasm" ] || continue
+  first=${first:-$program}
   cp "$wasm/web/$program.js" "$wasm/web/$program.wasm" "$out"/
   "$native/tools/replay/replay" "$program" --png "$out/$program.png"
   sed -e "s|@PROGRAM@|$program|g" -e "s|@TITLE@|$title|g" hosts/web/page.html.in >"$out/$program.html"
   drills+="<li><a href=\"$program.html\"><img src=\"$program.png\" alt=\"The first screen of $title\">"
   drills+="<span class=\"name\">$title</span></a><p>$description</p></li>"$'\n'
-done <"$native/programs/programs.tsv"
+  # Installed on its own, a drill is an app with its first screen as icon.
+  python3 hosts/web/manifest.py "$title – technical mathematics drill" "$title" "$program.html" "$program" \
+    >"$out/$program.webmanifest"
+  for size in 192 512; do
+    python3 -B packaging/make_icon.py "$out/$program.png" "$out/$program-$size.png" "$size"
+  done
+done <hosts/web/programs.tsv
 python3 hosts/web/compress_png.py "$out"/*.png
 version="$(cat "$native/packaging/version")"
 awk -v drills="${drills%$'\n'}" -v version="$version" \
   '$0 == "@DRILLS@" { print drills; next } { gsub("@VERSION@", version); print }' \
   hosts/web/index.html.in >"$out/index.html"
+python3 hosts/web/manifest.py "Technical mathematics drills" "Maths drills" "index.html" drills \
+  >"$out/drills.webmanifest"
+for size in 192 512; do cp "$out/$first-$size.png" "$out/drills-$size.png"; done
+
+# The service worker keeps every file of the folder for use offline; the
+# list changes whenever a file does, which makes browsers take the new one.
+files=$(cd "$out" && find . -type f ! -name sw.js -printf '%P\n' | sort)
+list=$(printf '%s\n' "$files" | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read().split()))')
+stamp=$(cd "$out" && printf '%s\n' "$files" | xargs sha256sum | sha256sum | cut -c1-16)
+{
+  echo "// Files of this build: $stamp"
+  sed "s|@FILES@|$list|" hosts/web/sw.js.in
+} >"$out/sw.js"
 
 echo "Web pages in $out/:"
 for file in "$out"/*.wasm "$out"/*.js; do

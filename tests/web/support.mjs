@@ -23,13 +23,14 @@ const types = {
   '.css': 'text/css',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
-export async function startServer(prefix = '/drills/') {
+export async function startServer(prefix = '/drills/', root = webOut) {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     const name = url.pathname.startsWith(prefix) ? url.pathname.slice(prefix.length) : null;
-    const file = name && !name.includes('..') ? path.join(webOut, name) : null;
+    const file = name && !name.includes('..') ? path.join(root, name) : null;
     if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;

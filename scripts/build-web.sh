@@ -62,7 +62,7 @@ for size in 192 512; do cp "$out/$first-$size.png" "$out/drills-$size.png"; done
 
 # The service worker keeps every file of the folder for use offline; the
 # list changes whenever a file does, which makes browsers take the new one.
-files=$(cd "$out" && find . -type f ! -name sw.js -printf '%P\n' | sort)
+files=$(cd "$out" && find . -maxdepth 1 -type f ! -name sw.js -printf '%P\n' | sort)
 list=$(printf '%s\n' "$files" | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read().split()))')
 stamp=$(cd "$out" && printf '%s\n' "$files" | xargs sha256sum | sha256sum | cut -c1-16)
 {
@@ -70,8 +70,19 @@ stamp=$(cd "$out" && printf '%s\n' "$files" | xargs sha256sum | sha256sum | cut 
   sed "s|@FILES@|$list|" hosts/web/sw.js.in
 } >"$out/sw.js"
 
+# One file per drill that runs from a disk, and an index of them; their
+# "All drills" link leads to it.
+mkdir -p "$out/single"
+for page in "$out"/*.html; do
+  python3 hosts/web/single_page.py "$out" "$(basename "$page")" "$out/single/$(basename "$page")"
+done
+
 echo "Web pages in $out/:"
 for file in "$out"/*.wasm "$out"/*.js; do
   printf '  %-22s %8d bytes\n' "$(basename "$file")" "$(stat -c %s "$file")"
+done
+echo "Single-file pages in $out/single/ (raw, gzip):"
+for file in "$out"/single/*.html; do
+  printf '  %-22s %8d %8d bytes\n' "$(basename "$file")" "$(stat -c %s "$file")" "$(gzip -9c "$file" | wc -c)"
 done
 echo "Serve them with: python3 -m http.server -b 127.0.0.1 -d $out   (then open http://127.0.0.1:8000/)"

@@ -321,12 +321,32 @@ const DrillsWeb = (() => {
   layout();
   focusDrill();
   showFocus();
-  setStatus('Loading…');
+  // A served page opened from a disk cannot load its program (the browser
+  // forbids it); the single-file pages can.
+  const fromDisk = window.location.protocol === 'file:' && typeof drillsWasm === 'undefined';
+  if (fromDisk) {
+    ended = true;
+    document.body.dataset.state = 'failed';
+    const page = window.location.pathname.split('/').pop();
+    setStatus('');
+    status.append('Opened from a disk, this page cannot run its drill. Open ');
+    const link = document.createElement('a');
+    link.href = `single/${page}`;
+    link.textContent = `single/${page}`;
+    status.append(link, ' instead: it runs from a disk. Or serve this folder with a web server.');
+    document.getElementById('paused').hidden = true;
+  } else {
+    setStatus('Loading…');
+  }
 
   window.Module = {
+    // A single-file page carries its program's wasm as base64.
+    wasmBinary: typeof drillsWasm === 'undefined' ? undefined
+      : Uint8Array.from(atob(drillsWasm), (c) => c.charCodeAt(0)),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: () => {
+      if (fromDisk) return;  // said already
       ended = true;
       document.body.dataset.state = 'failed';
       setStatus('The program stopped with an error. Reload the page to start again.');

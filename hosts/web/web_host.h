@@ -12,10 +12,13 @@
 //
 // Supported: text and graphics screens, the live palette, blinking text and
 // the line-input cursor, typed-ahead keys, Caps Lock starting from the
-// browser's state (read from the first event that shows it). Not supported: mouse and
-// touch input (there is nothing to point at), and keys the browser keeps for
-// itself (Esc outside a keyboard lock in full screen, the system's own
-// shortcuts).
+// browser's state (read from the first event that shows it), and at each
+// wait for a key the console's Caps Lock and text grid for the page's CAPS
+// badge and screen-reader mirror (page_text.h). Touch screens type through
+// the page's own text field and key bar, which arrive here as keys. Not
+// supported: pointing (there is nothing to point at), and keys the browser
+// keeps for itself (Esc outside a keyboard lock in full screen, the
+// system's own shortcuts).
 #pragma once
 
 #include <cstdint>

@@ -36,21 +36,22 @@ mkdir -p "$out"
 cp hosts/web/*.js hosts/web/drills.css "$out"/
 drills=""
 first=""
-while IFS=$'\t' read -r program title description; do
-  [ -f "$wasm/web/$program.wasm" ] || continue
+icons=()
+# The drills as the build lists them: name, title, screen and summary.
+while IFS=$'\t' read -r program title _screen description; do
   first=${first:-$program}
   cp "$wasm/web/$program.js" "$wasm/web/$program.wasm" "$out"/
   "$native/tools/replay/replay" "$program" --png "$out/$program.png"
   sed -e "s|@PROGRAM@|$program|g" -e "s|@TITLE@|$title|g" hosts/web/page.html.in >"$out/$program.html"
   drills+="<li><a href=\"$program.html\"><img src=\"$program.png\" alt=\"The first screen of $title\">"
   drills+="<span class=\"name\">$title</span></a><p>$description</p></li>"$'\n'
-  # Installed on its own, a drill is an app with its first screen as icon.
+  # Installed on its own, a drill is an app with its desktop icon's design.
   python3 hosts/web/manifest.py "$title – technical mathematics drill" "$title" "$program.html" "$program" \
     >"$out/$program.webmanifest"
-  for size in 192 512; do
-    python3 -B packaging/make_icon.py "$out/$program.png" "$out/$program-$size.png" "$size"
-  done
-done <hosts/web/programs.tsv
+  python3 -B hosts/web/web_icons.py "$program" "$out/$program" &
+  icons+=($!)
+done <"$native/programs/programs.tsv"
+for pid in "${icons[@]}"; do wait "$pid"; done
 python3 hosts/web/compress_png.py "$out"/*.png
 version="$(cat "$native/packaging/version")"
 awk -v drills="${drills%$'\n'}" -v version="$version" \

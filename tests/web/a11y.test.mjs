@@ -1,16 +1,12 @@
 // An automated accessibility check (axe-core) of the index and of every drill
 // page, the latter also with the key bar and the screen's text showing.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import { createRequire } from 'node:module';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { launchBrowser, startServer, webOut } from './support.mjs';
+import { launchBrowser, programs, startServer } from './support.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-const programs = ['circles', 'triangles', 'equations', 'conversions', 'algebra']
-  .filter((program) => fs.existsSync(path.join(webOut, `${program}.wasm`)));
 
 let server;
 let browser;

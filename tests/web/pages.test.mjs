@@ -576,7 +576,7 @@ describe('the CAPS badge', () => {
   });
 });
 
-describe('algebra in the browser', { skip: !built('algebra') && 'algebra is not built yet' }, () => {
+describe('algebra in the browser', () => {
   const sessions = [
     ['the instruction screen', ''],
     ['the first problem', '{Enter}'],

@@ -10,4 +10,6 @@ pages=$root/build-web/test-pages
 scripts/build-web.sh "$pages"
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
-DRILLS_WEB_OUT=$pages DRILLS_REPLAY=$root/build-web/native/tools/replay/replay node --test *.test.mjs
+native=$root/build-web/native
+DRILLS_WEB_OUT=$pages DRILLS_REPLAY=$native/tools/replay/replay DRILLS_PROGRAMS=$native/programs/programs.tsv \
+  node --test *.test.mjs

@@ -12,13 +12,13 @@ import {
   differencesAtCentres,
   launchBrowser,
   openProgram,
+  programs,
   replayPicture,
   typeKeys,
   webOut,
 } from './support.mjs';
 
 const single = `${pathToFileURL(path.join(webOut, 'single'))}/`;
-const built = (program) => fs.existsSync(path.join(webOut, 'single', `${program}.html`));
 
 let browser;
 
@@ -38,8 +38,12 @@ describe('single-file drills', () => {
     ['conversions', ' 2'],
     ['algebra', '{Enter}q{Enter}'],
   ];
+  test('there is one for every drill', () => {
+    for (const program of programs) assert.ok(fs.existsSync(path.join(webOut, 'single', `${program}.html`)), program);
+  });
+
   for (const [program, keys] of sessions) {
-    test(`${program} runs from a file`, { skip: !built(program) && `${program} is not built` }, async () => {
+    test(`${program} runs from a file`, async () => {
       const { page, requests, errors } = await openProgram(browser.context, single, program);
       await typeKeys(page, keys);
       const diff = differencesAtCentres(await canvasPicture(page), replayPicture(program, keys));

@@ -12,6 +12,10 @@ import { chromium } from 'playwright-core';
 
 export const webOut = process.env.DRILLS_WEB_OUT;
 export const replayTool = process.env.DRILLS_REPLAY;
+// The drills' names as the build lists them (the first column of its list).
+const programList = process.env.DRILLS_PROGRAMS;
+export const programs = programList &&
+  fs.readFileSync(programList, 'utf8').trimEnd().split('\n').map((line) => line.split('\t')[0]);
 
 // --- The server: web-out/ under /drills/ (or the path given), so that
 // anything the page loads from outside its own folder shows up as a request

@@ -264,7 +264,9 @@ const DrillsWeb = (() => {
     } else if (stage.requestFullscreen) {
       stage.requestFullscreen().then(() => {
         // In full screen Esc can reach the program; holding it leaves.
-        if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock(['Escape']).catch(() => {});
+        if (navigator.keyboard && navigator.keyboard.lock) {
+          navigator.keyboard.lock(['Escape']).catch(() => {});
+        }
       }, () => {});
     }
   }

@@ -35,9 +35,10 @@ def main():
     folder, page, out = sys.argv[1:]
     html = read(folder, page)
     html = re.sub(r'<link rel="manifest"[^>]*>\n?', "", html)
-    html = html.replace('<link rel="stylesheet" href="drills.css">', "<style>\n" + read(folder, "drills.css") + "</style>")
-    html = re.sub(r'(<link rel="icon" href=")([^"]+\.png)(")', lambda m: m[1] + data_url(folder, m[2]) + m[3], html)
-    html = re.sub(r'(<img src=")([^"]+\.png)(")', lambda m: m[1] + data_url(folder, m[2]) + m[3], html)
+    style = "<style>\n" + read(folder, "drills.css") + "</style>"
+    html = html.replace('<link rel="stylesheet" href="drills.css">', style)
+    for pattern in (r'(<link rel="icon" href=")([^"]+\.png)(")', r'(<img src=")([^"]+\.png)(")'):
+        html = re.sub(pattern, lambda m: m[1] + data_url(folder, m[2]) + m[3], html)
 
     def inline(match):
         name = match[1]

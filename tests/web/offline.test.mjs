@@ -72,7 +72,8 @@ describe('offline', () => {
       const { page } = await openProgram(browser.context, server.base, 'equations');
       await keptForOffline(page);
       const file = path.join(copy, 'equations.html');
-      fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replace('<h1>Equations</h1>', '<h1>Equations, new</h1>'));
+      const changed = fs.readFileSync(file, 'utf8').replace('<h1>Equations</h1>', '<h1>Equations, new</h1>');
+      fs.writeFileSync(file, changed);
       await page.reload();
       assert.equal(await page.textContent('h1'), 'Equations, new');
       await page.close();

@@ -53,7 +53,8 @@ async function differencesFromReplay(page, program, keys) {
 }
 
 function assertSame(diff, what) {
-  assert.equal(diff.count, 0, `${what}: ${diff.count} pixels differ, the first at ${JSON.stringify(diff.first)}`);
+  assert.equal(diff.count, 0,
+    `${what}: ${diff.count} pixels differ, the first at ${JSON.stringify(diff.first)}`);
 }
 
 // Types `keys` into a fresh page of `program` and compares its canvas with
@@ -134,7 +135,8 @@ describe('canvas layout', () => {
       const stage = document.getElementById('stage');
       const canvas = document.getElementById('screen');
       const rect = DrillsPicture.rect(stage.clientWidth, stage.clientHeight, mode);
-      return stage.clientWidth === width && canvas.width === rect.width && canvas.style.left === `${rect.x}px`;
+      return stage.clientWidth === width && canvas.width === rect.width &&
+        canvas.style.left === `${rect.x}px`;
     }, { width: viewport[0], mode }, { polling: 20, timeout: 5000 }).catch(() => {});
   }
 
@@ -271,7 +273,9 @@ describe('canvas layout', () => {
     // Inside the focus ring, two pixels wide along the edge.
     const box = await page.locator('#screen').boundingBox();
     const ring = 2;
-    const inside = { x: box.x + ring, y: box.y + ring, width: box.width - 2 * ring, height: box.height - 2 * ring };
+    const inside = {
+      x: box.x + ring, y: box.y + ring, width: box.width - 2 * ring, height: box.height - 2 * ring,
+    };
     const shot = decodePng(await page.screenshot({ clip: inside }));
     const canvas = await canvasPicture(page);
     const cut = Buffer.alloc(inside.width * inside.height * 3);
@@ -302,7 +306,8 @@ describe('every drill', () => {
       const stage = document.getElementById('stage');
       const canvas = document.getElementById('screen');
       const rect = DrillsPicture.rect(stage.clientWidth, stage.clientHeight, 'fit');
-      return stage.clientHeight === window.innerHeight && canvas.width === rect.width && canvas.height === rect.height;
+      return stage.clientHeight === window.innerHeight && canvas.width === rect.width &&
+        canvas.height === rect.height;
     }, null, { polling: 20, timeout: 5000 });
     // Keys still reach the program, not the button.
     await typeKeys(page, '1{wait 1}');
@@ -351,7 +356,8 @@ describe('equations in the browser', () => {
     assert.ok(hidden.first.y >= 15 * 14 && hidden.first.y < 16 * 14, `the cursor's row: ${hidden.first.y}`);
     assert.equal((await atTime(140)).count, 0, 'and back');
     await typeKeys(page, '{Backspace}');
-    assertSame(await differencesFromReplay(page, 'equations', '1{wait 1}+{Backspace}'), 'a key shows it at once');
+    assertSame(await differencesFromReplay(page, 'equations', '1{wait 1}+{Backspace}'),
+      'a key shows it at once');
     await page.close();
   });
 
@@ -373,10 +379,12 @@ describe('equations in the browser', () => {
     assert.equal(await page.evaluate(() => window.drillsBeeps), 1);
     // The page's timers stand still, but the audio clock runs: the context
     // is suspended once the tone has ended, and the next beep sounds again.
-    await page.waitForFunction(() => DrillsWeb.audioState() === 'suspended', null, { polling: 50, timeout: 5000 });
+    const suspended = () => page.waitForFunction(() => DrillsWeb.audioState() === 'suspended', null,
+      { polling: 50, timeout: 5000 });
+    await suspended();
     await typeKeys(page, '{Down}');
     assert.equal(await page.evaluate(() => window.drillsBeeps), 2);
-    await page.waitForFunction(() => DrillsWeb.audioState() === 'suspended', null, { polling: 50, timeout: 5000 });
+    await suspended();
     await page.close();
   });
 });
@@ -403,7 +411,8 @@ describe('Caps Lock from the browser', () => {
 });
 
 describe('keyboard only', () => {
-  const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+  const focused = (page) =>
+    page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
   const overlayShown = (page) => page.evaluate(() => !document.getElementById('paused').hidden);
 
   test('F6 reaches the page\'s controls, where Tab and Enter work; keys reach the drill after', async () => {
@@ -516,7 +525,8 @@ describe('the text mirror', () => {
         keys += step;
         const now = await entries();
         if (expect === 'quiet') {
-          assert.equal(now.length, count, `nothing said after ${JSON.stringify(keys)}: ${JSON.stringify(now.at(-1))}`);
+          assert.equal(now.length, count,
+            `nothing said after ${JSON.stringify(keys)}: ${JSON.stringify(now.at(-1))}`);
           continue;
         }
         const text = replayText(program, keys);

@@ -39,7 +39,9 @@ describe('single-file drills', () => {
     ['algebra', '{Enter}q{Enter}'],
   ];
   test('there is one for every drill', () => {
-    for (const program of programs) assert.ok(fs.existsSync(path.join(webOut, 'single', `${program}.html`)), program);
+    for (const program of programs) {
+      assert.ok(fs.existsSync(path.join(webOut, 'single', `${program}.html`)), program);
+    }
   });
 
   for (const [program, keys] of sessions) {
@@ -49,7 +51,8 @@ describe('single-file drills', () => {
       const diff = differencesAtCentres(await canvasPicture(page), replayPicture(program, keys));
       assert.equal(diff.count, 0, `${diff.count} pixels differ, the first at ${JSON.stringify(diff.first)}`);
       assert.deepEqual(errors, []);
-      const elsewhere = requests.filter((url) => url !== `${single}${program}.html` && !url.startsWith('data:'));
+      const elsewhere = requests.filter((url) =>
+        url !== `${single}${program}.html` && !url.startsWith('data:'));
       assert.deepEqual(elsewhere, [], 'nothing loaded beside the file');
       await page.close();
     });
@@ -69,7 +72,8 @@ describe('a served page opened from a disk', () => {
   test('says to open its single file instead', async () => {
     const page = await browser.context.newPage();
     await page.goto(pathToFileURL(path.join(webOut, 'equations.html')).href);
-    await page.waitForFunction(() => document.body.dataset.state === 'failed', null, { polling: 20, timeout: 5000 });
+    await page.waitForFunction(() => document.body.dataset.state === 'failed', null,
+      { polling: 20, timeout: 5000 });
     const status = await page.textContent('#status');
     assert.match(status, /single\/equations\.html/);
     assert.doesNotMatch(status, /Loading/);

@@ -80,8 +80,9 @@ for (const [width, height] of [[390, 844], [844, 390]]) {
       assert.deepEqual(view.fieldSettings, ['off', 'off', 'off', 'false']);
       assert.equal(view.scale, 1);
       for (const box of [view.canvas, view.keys]) {
-        assert.ok(box.left >= 0 && box.top >= 0 && box.right <= view.width + 0.5 && box.bottom <= view.height + 0.5,
-          `in view: ${JSON.stringify(box)}`);
+        const inView = box.left >= 0 && box.top >= 0 && box.right <= view.width + 0.5 &&
+          box.bottom <= view.height + 0.5;
+        assert.ok(inView, `in view: ${JSON.stringify(box)}`);
       }
       const apart = view.canvas.bottom <= view.keys.top + 0.5 || view.canvas.right <= view.keys.left + 0.5;
       assert.ok(apart, 'the keys beside or below the picture, not over it');
@@ -134,7 +135,8 @@ for (const [width, height] of [[390, 844], [844, 390]]) {
       await page.evaluate(() => {
         const field = document.getElementById('typing');
         field.dispatchEvent(new CompositionEvent('compositionstart', { data: '' }));
-        field.dispatchEvent(new InputEvent('input', { inputType: 'insertCompositionText', data: '1', isComposing: true }));
+        field.dispatchEvent(new InputEvent('input',
+          { inputType: 'insertCompositionText', data: '1', isComposing: true }));
       });
       await settled(page);
       await assertReplayShows(page, 'equations', '');

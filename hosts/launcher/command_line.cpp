@@ -21,55 +21,56 @@ std::string shown_name(const ProgramFacts& program, int argc, const char* const 
     return last.empty() ? installed_name(program.name) : std::string(last);
 }
 
-// Writes `text` in lines of at most 78 characters, broken at spaces.
-void write_wrapped(std::ostream& out, const std::string& text) {
+// Adds `text` in lines of at most 78 characters, broken at spaces.
+void add_wrapped(std::string& out, const std::string& text) {
     std::size_t lineStart = 0;
     while (text.size() - lineStart > 78) {
         std::size_t cut = text.rfind(' ', lineStart + 78);
         if (cut == std::string::npos || cut <= lineStart) cut = text.find(' ', lineStart + 78);
         if (cut == std::string::npos) break;
-        out << text.substr(lineStart, cut - lineStart) << '\n';
+        out.append(text, lineStart, cut - lineStart) += '\n';
         lineStart = cut + 1;
     }
-    out << text.substr(lineStart) << '\n';
+    out.append(text, lineStart) += '\n';
 }
 
-void write_help(std::ostream& out, const ProgramFacts& program, const std::string& name) {
-    out << "Usage: " << name << " [--help | --version]\n"
-        << "\n";
-    write_wrapped(out, std::string(program.title) + ", a technical mathematics drill. " + program.summary +
+std::string help(const ProgramFacts& program, const std::string& name) {
+    std::string out = "Usage: " + name + " [--help | --version]\n"
+                      "\n";
+    add_wrapped(out, std::string(program.title) + ", a technical mathematics drill. " + program.summary +
                            " The drill explains its rules on screen and is worked through at the keyboard.");
-    out << "\n";
+    out += "\n";
     if (program.need == ScreenNeed::Graphics) {
-        out << "It draws figures and opens a window on the display (DISPLAY or WAYLAND_DISPLAY).\n";
+        out += "It draws figures and opens a window on the display (DISPLAY or WAYLAND_DISPLAY).\n";
     } else {
-        out << "It opens a window when there is a display (DISPLAY or WAYLAND_DISPLAY), and\n"
-            << "otherwise runs in the terminal it was started from, which needs at least\n"
-            << "80 x 25 characters.\n";
+        out += "It opens a window when there is a display (DISPLAY or WAYLAND_DISPLAY), and\n"
+               "otherwise runs in the terminal it was started from, which needs at least\n"
+               "80 x 25 characters.\n";
     }
-    out << "\n"
-        << "Keys in the window:\n"
-        << "  F11, Alt+Enter        switch between the window and full screen\n"
-        << "\n"
-        << "Settings (environment variables):\n"
-        << "  DRILLS_HOST=window    always the window; it fails when no display opens\n"
-        << "  DRILLS_HOST=terminal  always the terminal (drills without figures)\n"
-        << "  SDL_RENDER_DRIVER     draw the window through this SDL renderer\n"
-        << "  COLORTERM=truecolor   the terminal shows 24-bit colour, whatever TERM says\n"
-        << "\n"
-        << "Options:\n"
-        << "  -h, --help            show this help and exit\n"
-        << "      --version         show the version and exit\n"
-        << "\n"
-        << "Report problems at " << DRILLS_BUG_REPORT_URL << "\n";
+    out += "\n"
+           "Keys in the window:\n"
+           "  F11, Alt+Enter        switch between the window and full screen\n"
+           "\n"
+           "Settings (environment variables):\n"
+           "  DRILLS_HOST=window    always the window; it fails when no display opens\n"
+           "  DRILLS_HOST=terminal  always the terminal (drills without figures)\n"
+           "  SDL_RENDER_DRIVER     draw the window through this SDL renderer\n"
+           "  COLORTERM=truecolor   the terminal shows 24-bit colour, whatever TERM says\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help            show this help and exit\n"
+           "      --version         show the version and exit\n"
+           "\n"
+           "Report problems at " DRILLS_BUG_REPORT_URL "\n";
+    return out;
 }
 
-void write_version(std::ostream& out, const std::string& name) {
-    out << name << " (mathdrills) " << DRILLS_VERSION << "\n"
-        << "Copyright (C) 2026 the mathdrills developers\n"
-        << "License: GNU GPL version 2 (its own code: version 2 or later).\n"
-        << "This is free software: you are free to change and redistribute it.\n"
-        << "There is NO WARRANTY, to the extent permitted by law.\n";
+std::string version(const std::string& name) {
+    return name + " (mathdrills) " DRILLS_VERSION "\n"
+                  "Copyright (C) 2026 the mathdrills developers\n"
+                  "License: GNU GPL version 2 (its own code: version 2 or later).\n"
+                  "This is free software: you are free to change and redistribute it.\n"
+                  "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 }  // namespace
@@ -77,22 +78,24 @@ void write_version(std::ostream& out, const std::string& name) {
 std::string installed_name(const char* name) { return std::string("mathdrills-") + name; }
 
 std::optional<int> answer_command_line(const ProgramFacts& program, int argc, const char* const argv[],
-                                       std::ostream& out, std::ostream& err) {
+                                       std::FILE* out, std::FILE* err) {
     if (argc <= 1) return std::nullopt;
     const std::string name = shown_name(program, argc, argv);
     const std::string_view option = argv[1] ? argv[1] : "";
+    std::string answer;
     if (argc == 2 && (option == "--help" || option == "-h")) {
-        write_help(out, program, name);
+        answer = help(program, name);
     } else if (argc == 2 && option == "--version") {
-        write_version(out, name);
+        answer = version(name);
     } else {
-        err << "Usage: " << name << " [--help | --version] (" << program.title
-            << " takes no other arguments)\n";
+        const std::string usage =
+            "Usage: " + name + " [--help | --version] (" + program.title + " takes no other arguments)\n";
+        std::fputs(usage.c_str(), err);
         return 2;
     }
-    out.flush();
-    if (!out) {
-        err << name << ": cannot write to standard output\n";
+    std::fputs(answer.c_str(), out);
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        std::fputs((name + ": cannot write to standard output\n").c_str(), err);
         return 1;
     }
     return 0;

@@ -4,8 +4,8 @@
 // over the terminal.
 #pragma once
 
+#include <cstdio>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "hosts/launcher/launcher.h"
@@ -31,6 +31,6 @@ std::string installed_name(const char* name);
 // be written, a message on `err` and 1. The texts name the program as argv[0]
 // does (its last path part), or by its installed name when argv[0] is empty.
 std::optional<int> answer_command_line(const ProgramFacts& program, int argc, const char* const argv[],
-                                       std::ostream& out, std::ostream& err);
+                                       std::FILE* out, std::FILE* err);
 
 }  // namespace hosts

@@ -1,6 +1,6 @@
 #include "hosts/launcher/problem_report.h"
 
-#include <iostream>
+#include <cstdio>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -20,7 +20,7 @@ void report_problem(const char* programName, const std::string& message) {
         return;
     }
 #endif
-    std::cerr << programName << ": " << message << '\n';
+    std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
 }
 
 }  // namespace hosts

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,12 +22,44 @@ struct Answer {
     std::string out, err;
 };
 
+// The path of a file in the temporary folder, named after the test running
+// so that tests run at once do not share it.
+std::string temporary_path(const char* name) {
+    return testing::TempDir() + "command_line_" + testing::UnitTest::GetInstance()->current_test_info()->name() +
+           "_" + name;
+}
+
+// A file opened with `mode` whose contents can be read back.
+class Capture {
+public:
+    explicit Capture(const char* name, const char* mode = "w+b")
+        : path_(temporary_path(name)), file_(std::fopen(path_.c_str(), mode)) {}
+    ~Capture() {
+        if (file_) std::fclose(file_);
+        std::remove(path_.c_str());
+    }
+    std::FILE* file() const { return file_; }
+    std::string contents() const {
+        std::fflush(file_);
+        std::rewind(file_);
+        std::string text;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) text.append(buffer, n);
+        return text;
+    }
+
+private:
+    std::string path_;
+    std::FILE* file_;
+};
+
 Answer answer(const hosts::ProgramFacts& program, std::vector<const char*> argv) {
-    std::ostringstream out, err;
+    const Capture out("out"), err("err");
     Answer a;
-    a.status = hosts::answer_command_line(program, static_cast<int>(argv.size()), argv.data(), out, err);
-    a.out = out.str();
-    a.err = err.str();
+    a.status = hosts::answer_command_line(program, static_cast<int>(argv.size()), argv.data(), out.file(),
+                                          err.file());
+    a.out = out.contents();
+    a.err = err.contents();
     return a;
 }
 
@@ -86,8 +120,8 @@ TEST(CommandLine, NamesTheProgramAsItWasStarted) {
     // No name to go by: the installed one.
     EXPECT_EQ(answer(kEquations, {"", "--version"}).out.rfind("mathdrills-equations (", 0), 0u);
     EXPECT_EQ(answer(kEquations, {"dir/", "--version"}).out.rfind("mathdrills-equations (", 0), 0u);
-    std::ostringstream out, err;
-    EXPECT_EQ(hosts::answer_command_line(kEquations, 0, nullptr, out, err), std::nullopt);
+    const Capture out("out"), err("err");
+    EXPECT_EQ(hosts::answer_command_line(kEquations, 0, nullptr, out.file(), err.file()), std::nullopt);
 }
 
 TEST(CommandLine, VersionCarriesTheBuildsVersionAndLicence) {
@@ -114,11 +148,13 @@ TEST(CommandLine, HelpSaysWhatTheDrillIsAndHowItRuns) {
 }
 
 TEST(CommandLine, AFailedWriteIsAnError) {
-    std::ostringstream out, err;
-    out.setstate(std::ios::badbit);
+    // Standard output open for reading only: every write to it fails.
+    std::fclose(std::fopen(temporary_path("read_only").c_str(), "wb"));
+    const Capture out("read_only", "rb"), err("err");
+    ASSERT_NE(out.file(), nullptr);
     const char* argv[] = {"equations", "--help"};
-    EXPECT_EQ(hosts::answer_command_line(kEquations, 2, argv, out, err), 1);
-    EXPECT_EQ(err.str(), "equations: cannot write to standard output\n");
+    EXPECT_EQ(hosts::answer_command_line(kEquations, 2, argv, out.file(), err.file()), 1);
+    EXPECT_EQ(err.contents(), "equations: cannot write to standard output\n");
 }
 
 }  // namespace

@@ -26,6 +26,21 @@ set(DRILLS_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 get_filename_component(DRILLS_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(DRILLS_LISTS_DIR ${CMAKE_BINARY_DIR}/programs)
 
+# The C++ runtime linked into each program: the shared one alone, loaded and
+# relocated at every start, costs a program in a terminal about as much
+# memory again as the program itself. Only the window module, loaded for a
+# window, then loads the shared runtime; nothing allocated on one side of its
+# interface is freed on the other and no exception crosses it
+# (hosts/window/window_module.h). The sanitizers need the shared runtime to
+# see its exceptions and allocations; Windows links everything in already.
+if(NOT WIN32 AND NOT DRILLS_SANITIZE AND NOT DRILLS_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  set(static_runtime_default ON)
+else()
+  set(static_runtime_default OFF)
+endif()
+option(DRILLS_STATIC_CXX_RUNTIME "Link the C++ runtime into the programs (not into the window module)"
+  ${static_runtime_default})
+
 include(${DRILLS_SOURCE_DIR}/packaging/program_files.cmake)
 
 function(drills_add_program)
@@ -62,6 +77,9 @@ function(drills_add_program)
       DRILLS_PROGRAM_NAME="${name}" DRILLS_PROGRAM_TITLE="${P_TITLE}" DRILLS_PROGRAM_SUMMARY="${P_SUMMARY}"
       DRILLS_PROGRAM_SCREEN=hosts::ScreenNeed::${need})
     target_link_libraries(${name} PRIVATE ${name}_program host_launcher)
+    if(DRILLS_STATIC_CXX_RUNTIME)
+      target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
     drills_program_files(${name} "${P_TITLE}" "${P_SUMMARY}" ${P_SCREEN})
     if(TARGET window_module)
       # Not linked: loaded when the program opens its window.

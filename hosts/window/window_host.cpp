@@ -120,13 +120,13 @@ WindowHost::~WindowHost() {
     SDL_Quit();
 }
 
-double WindowHost::monotonic_seconds() { return steady_seconds(); }
+double WindowHost::monotonic_seconds() noexcept { return steady_seconds(); }
 
-long WindowHost::time_of_day_hundredths() { return local_time_of_day_hundredths(); }
+long WindowHost::time_of_day_hundredths() noexcept { return local_time_of_day_hundredths(); }
 
-void WindowHost::beep() { beeper_.beep(monotonic_seconds()); }
+void WindowHost::beep() noexcept { beeper_.beep(monotonic_seconds()); }
 
-void WindowHost::caps_lock_changed(bool on) {
+void WindowHost::caps_lock_changed(bool on) noexcept {
     // The student sees the console's Caps Lock here: the keyboard's light
     // does not follow it.
     set_window_title(window_, on ? title_ + " — CAPS" : title_);
@@ -233,13 +233,13 @@ void WindowHost::refresh(const console::ScreenChanges& changes) {
     }
 }
 
-void WindowHost::present(const console::Screen& screen, const console::ScreenChanges& changes) {
+void WindowHost::present(const console::Screen& screen, const console::ScreenChanges& changes) noexcept {
     screen_ = &screen;
     pump();
     refresh(changes);
 }
 
-std::optional<KeyEvent> WindowHost::poll_key() {
+std::optional<KeyEvent> WindowHost::poll_key() noexcept {
     if (ended_) return KeyEvent::special(KeyCode::Quit);
     if (pending_.empty()) pump();
     if (ended_) return KeyEvent::special(KeyCode::Quit);
@@ -249,7 +249,7 @@ std::optional<KeyEvent> WindowHost::poll_key() {
     return key;
 }
 
-std::optional<KeyEvent> WindowHost::wait_key(std::optional<double> deadline) {
+std::optional<KeyEvent> WindowHost::wait_key(std::optional<double> deadline) noexcept {
     for (;;) {
         pump();
         if (ended_) return KeyEvent::special(KeyCode::Quit);

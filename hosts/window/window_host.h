@@ -48,15 +48,15 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    void present(const console::Screen& screen, const console::ScreenChanges& changes) override;
-    std::optional<console::KeyEvent> poll_key() override;
-    std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) override;
-    double monotonic_seconds() override;
-    long time_of_day_hundredths() override;
-    void beep() override;
-    bool caps_lock_at_start() override { return capsLockAtStart_; }
+    void present(const console::Screen& screen, const console::ScreenChanges& changes) noexcept override;
+    std::optional<console::KeyEvent> poll_key() noexcept override;
+    std::optional<console::KeyEvent> wait_key(std::optional<double> deadline) noexcept override;
+    double monotonic_seconds() noexcept override;
+    long time_of_day_hundredths() noexcept override;
+    void beep() noexcept override;
+    bool caps_lock_at_start() noexcept override { return capsLockAtStart_; }
     // The title ends in " — CAPS" while the console's Caps Lock is on.
-    void caps_lock_changed(bool on) override;
+    void caps_lock_changed(bool on) noexcept override;
 
 private:
     WindowHost() = default;

@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "hosts/window/window_host.h"
 
-extern "C" __attribute__((visibility("default"))) console::Host* drills_open_window_v1(const char* title, char* error,
-                                                                                       std::size_t errorSize) {
+extern "C" __attribute__((visibility("default"))) console::Host* drills_open_window_v1(
+    const char* title, char* error, std::size_t errorSize) noexcept {
     std::string reason;
-    if (auto host = hosts::WindowHost::open(title, reason)) return host.release();
+    try {
+        if (auto host = hosts::WindowHost::open(title, reason)) return host.release();
+    } catch (const std::exception& e) {
+        reason = std::string("the window could not be set up: ") + e.what();
+    }
     if (errorSize > 0) {
         const std::size_t length = std::min(reason.size(), errorSize - 1);
         std::memcpy(error, reason.data(), length);

@@ -25,8 +25,8 @@ struct Answer {
 // The path of a file in the temporary folder, named after the test running
 // so that tests run at once do not share it.
 std::string temporary_path(const char* name) {
-    return testing::TempDir() + "command_line_" + testing::UnitTest::GetInstance()->current_test_info()->name() +
-           "_" + name;
+    const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    return testing::TempDir() + "command_line_" + test + "_" + name;
 }
 
 // A file opened with `mode` whose contents can be read back.

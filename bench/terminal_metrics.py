@@ -8,7 +8,11 @@ A program counts as shown when its pane is no longer blank (the programs
 measured write their whole first screen at once). Its CPU and peak memory (VmHWM) are read once it
 has settled into its wait.
 
-usage: terminal_metrics.py [--rounds N] LABEL=COMMAND ...   (COMMAND split at blanks)"""
+With --where, also where each program's resident memory is at the end of
+its last round: kB per mapped file (the program, each shared library) and
+per kind of anonymous memory, the largest first.
+
+usage: terminal_metrics.py [--rounds N] [--rows R] [--where] LABEL=COMMAND ...   (COMMAND split at blanks)"""
 import argparse
 import os
 import statistics
@@ -45,6 +49,21 @@ def peak_mb(pid):
     return 0.0
 
 
+def resident_kb_by_mapping(pid):
+    """Resident kB per mapped file or kind of anonymous memory, from
+    /proc/PID/smaps."""
+    totals = {}
+    name = None
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            fields = line.split()
+            if "-" in fields[0] and not fields[0].endswith(":"):
+                name = fields[5] if len(fields) > 5 else "[anonymous]"
+            elif fields[0] == "Rss:":
+                totals[name] = totals.get(name, 0) + int(fields[1])
+    return totals
+
+
 def measure(tmux, command, rows):
     start = time.monotonic()
     target = tmux.run("new-window", "-d", "-P", "-F", "#{window_id}", "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
@@ -60,24 +79,28 @@ def measure(tmux, command, rows):
     time.sleep(0.3)  # settled into its wait
     result = {"first screen ms": ((shown or time.monotonic()) - start) * 1000, "start-up CPU ms": cpu_ms(pid),
               "peak MB": peak_mb(pid)}
+    where = resident_kb_by_mapping(pid)
     tmux.run("kill-window", "-t", target)
-    return result
+    return result, where
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--rounds", type=int, default=7)
     parser.add_argument("--rows", type=int, default=25, help="terminal rows")
+    parser.add_argument("--where", action="store_true", help="resident memory by mapping, last round")
     parser.add_argument("programs", nargs="+", help="LABEL=COMMAND")
     args = parser.parse_args()
     programs = [(p.split("=", 1)[0], p.split("=", 1)[1].split()) for p in args.programs]
     runs = {label: [] for label, _ in programs}
+    where = {}
     with tempfile.TemporaryDirectory() as workdir:
         tmux = Tmux(workdir)
         try:
             for _ in range(args.rounds):
                 for label, command in programs:
-                    runs[label].append(measure(tmux, command, args.rows))
+                    result, where[label] = measure(tmux, command, args.rows)
+                    runs[label].append(result)
         finally:
             tmux.close()
     base = None
@@ -86,6 +109,12 @@ def main():
         base = base or medians
         print(f"{label:<28}" + "  ".join(f"{key} {value:6.1f} ({value / base[key]:.2f}x)"
                                          for key, value in medians.items()))
+    if args.where:
+        for label, _ in programs:
+            print(f"{label}: resident kB by mapping")
+            for name, kb in sorted(where[label].items(), key=lambda item: -item[1]):
+                if kb:
+                    print(f"  {kb:6d}  {name}")
 
 
 if __name__ == "__main__":

@@ -543,7 +543,7 @@ TEST(DrawArc, EndsLieWithinOnePixelOfTheCurveAndNothingStraysBeyond) {
         const PixelSet circle = circle_pixels(320, 175, r);
         for (int i = 0; i < 63; i += 2) {
             for (int j = 1; j < 63; j += 5) {
-                const float start = i / 10.0f, end = j / 10.0f;
+                const float start = static_cast<float>(i) / 10.0f, end = static_cast<float>(j) / 10.0f;
                 if (start == end) continue;
                 const PixelSet arc = circle_pixels(320, 175, r, Arc{start, end});
                 for (const auto& p : arc) ASSERT_TRUE(circle.count(p));

@@ -38,9 +38,9 @@ std::vector<std::string> cell_rows(const console::Screen& screen, const std::vec
     std::vector<std::string> rows;
     for (int y = (row - 1) * height; y < row * height; ++y) {
         std::string digits;
-        for (int x = (column - 1) * 8; x < column * 8; ++x) {
-            digits.push_back(attribute_digit(frame[static_cast<std::size_t>(y * screen.frame_width() + x)]));
-        }
+        const auto rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(screen.frame_width());
+        for (int x = (column - 1) * 8; x < column * 8; ++x)
+            digits.push_back(attribute_digit(frame[rowStart + static_cast<std::size_t>(x)]));
         rows.push_back(digits);
     }
     return rows;

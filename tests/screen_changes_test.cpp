@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         // whole scrolling region, rows 1-42.
         MarkCase{"scroll_43", [](console::Console& c) { c.set_text_size(80, 43); },
                  [](console::Console& c) { c.locate(42, 1), c.line_end(); }, 0, 335, false, true}),
-    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MarkCase>& mark) { return std::string(mark.param.name); });
 
 TEST(ScreenChanges, DrawingOnTheTextScreenTouchesNoPixelsAndMarksNothing) {
     RecordingConsole c;

@@ -110,7 +110,7 @@ Flood make_flood(std::size_t keyCount) {
         std::string line;
         const std::size_t length = next(120);
         for (std::size_t i = 0; i < length; ++i)
-            line.push_back(kLineCharacters[next(kLineCharacters.size())]);
+            line.push_back(kLineCharacters[next(static_cast<std::uint32_t>(kLineCharacters.size()))]);
         for (const char c : line) flood.keys.push_back(KeyEvent::typed(static_cast<std::uint8_t>(c)));
         flood.keys.push_back(KeyEvent::special(KeyCode::Enter));
         flood.expected.push_back(line);

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, AlgebraBreak,
                                            // Ctrl+C ends the pause and the program at once, below the message.
                                            BreakCase{"DuringTheMessage", "x0{Enter}{wait 0.5}", 11, 1},
                                            BreakCase{"AtTheQuestion", "x" + first_answer_keys(), 23, 53}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& breakCase) { return std::string(breakCase.param.name); });
 
 // 300 characters: the line keeps 255 of them (rows 8 to 11 from column 52),
 // the entry counts as one wrong attempt, and the drill goes on.

@@ -93,9 +93,10 @@ TEST_P(SequenceTest, GivesOneKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, SequenceTest, ::testing::ValuesIn(kSequences),
-                         [](const auto& info) {
+                         [](const auto& sequence) {
                              std::string name;
-                             for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             for (const char c : std::string(sequence.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
 

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Checks the sources' form: clang-format (pinned to one major version, since
+# each release formats a little differently) must leave every file as it is,
+# and clang-tidy's checks in .clang-tidy must find nothing.
+#   scripts/lint.sh           both checks; clang-tidy reads build/compile_commands.json
+#   scripts/lint.sh --fix     formats the tree in place instead of checking it
+# Installs clang-format and clang-tidy when they are missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh clang-format clang-tidy
+format_major=14
+
+version=$(clang-format --version | sed -E 's/.*version ([0-9]+).*/\1/')
+if [ "$version" != "$format_major" ]; then
+  echo "lint: clang-format $format_major is needed, found $(clang-format --version)" >&2
+  exit 2
+fi
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c')
+if [ "${1:-}" = "--fix" ]; then
+  clang-format -i "${sources[@]}"
+  exit 0
+fi
+
+echo "lint: clang-format on ${#sources[@]} files"
+clang-format --dry-run -Werror "${sources[@]}"
+
+# The fuzz targets build only with the fuzzer flags and the browser host only
+# with emscripten, so the normal build's compile commands cover the rest.
+build=${DRILLS_BUILD:-build}
+if [ ! -f "$build/compile_commands.json" ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j"${DRILLS_JOBS:-$(nproc)}" >/dev/null
+fi
+mapfile -t units < <(git ls-files '*.cpp' | grep -v -E '^(fuzz/|hosts/web/|tests/fixtures/)')
+echo "lint: clang-tidy on ${#units[@]} files"
+printf '%s\n' "${units[@]}" |
+  xargs -P "${DRILLS_JOBS:-$(nproc)}" -n 8 clang-tidy -p "$build" --quiet 2> >(grep -v -E '^[0-9]+ warnings? generated' >&2)
+echo "lint: clean"

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\x1b[1;1H\x1b[48;5;27mY"},
         // The default palette's colours are the 16 exactly: yellow is bright yellow.
         ColourCase{"Ansi16", hosts::ColourMode::Ansi16, "\x1b[1;1H\x1b[93;44mY", "\x1b[1;1H\x1b[104mY"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SgrColour, EveryDefaultColourIsItsOwnAnsiColour) {
     // Attribute order on the old screen: black, blue, green, cyan, red,

@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The older sequences for keys without a character, with a lock bit.
         ProgressiveCase{"UpUnderCapsLock", "\x1b[1;65A", KeyCode::Up, 0, false, false},
         ProgressiveCase{"CtrlLeftUnderNumLock", "\x1b[1;133D", KeyCode::Left, 0, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(KeyDecoder, ReleasesAndLateAnswersAreNoKeys) {
     // A key release, a status string answer that came after the wait for it,

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, SixelLayoutTest,
                              LayoutCase{"Cells8x16At80x31", 80, 31, {8, 16}, 1, true, 1, 1, true},
                              LayoutCase{"TooSmall", 80, 24, {6, 13}, 1, false, 1, 1, false},
                              LayoutCase{"CellSizeUnknown", 80, 24, {0, 0}, 1, false, 1, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The terminal's pixels as the decoded sixel images leave them.
 class TerminalPixels {

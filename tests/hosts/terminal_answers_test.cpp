@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A report of some other size is left alone.
         AnswerCase{
             "OtherWindowReport", "\x1b[8;24;80t", "\x1b[8;24;80t", false, false, false, false, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TerminalAnswers, QueriesEndWithTheAttributesAndAskColourOnlyWhenTold) {
     EXPECT_EQ(hosts::terminal_queries(false), "\x1b[16t\x1b[14t\x1b[?u\x1b[c");

@@ -25,14 +25,21 @@ fi
 echo "lint: clang-format on ${#sources[@]} files"
 clang-format --dry-run -Werror "${sources[@]}"
 
-# The fuzz targets build only with the fuzzer flags and the browser host only
-# with emscripten, so the normal build's compile commands cover the rest.
+# clang-tidy reads the normal build's compile commands: the files it builds.
+# The rest (fuzz targets, the browser host, the Windows-only pieces) build
+# only with their own compilers and flags.
 build=${DRILLS_BUILD:-build}
 if [ ! -f "$build/compile_commands.json" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j"${DRILLS_JOBS:-$(nproc)}" >/dev/null
 fi
-mapfile -t units < <(git ls-files '*.cpp' | grep -v -E '^(fuzz/|hosts/web/|tests/fixtures/)')
+mapfile -t units < <(python3 - "$build/compile_commands.json" <<'PY'
+import json, os, subprocess, sys
+built = {os.path.realpath(entry["file"]) for entry in json.load(open(sys.argv[1]))}
+tracked = subprocess.run(["git", "ls-files", "*.cpp"], capture_output=True, text=True, check=True).stdout.split()
+print("\n".join(f for f in tracked if os.path.realpath(f) in built))
+PY
+)
 echo "lint: clang-tidy on ${#units[@]} files"
 printf '%s\n' "${units[@]}" |
   xargs -P "${DRILLS_JOBS:-$(nproc)}" -n 8 clang-tidy -p "$build" --quiet 2> >(grep -v -E '^[0-9]+ warnings? generated' >&2)

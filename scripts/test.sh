@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test.
+# Builds everything with warnings as errors and runs the tests.
+#   scripts/test.sh --all              every test there is, as CI runs them: the steps below
 #   scripts/test.sh                    the normal build, in build/
 #   scripts/test.sh --sanitize         with AddressSanitizer and UBSan (g++), in build-asan/
 #   scripts/test.sh --clang-sanitize   the same with clang++, which also stops at a float converted
@@ -8,11 +9,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-}"
+if [ "$mode" = --all ]; then
+  scripts/test.sh
+  scripts/lint.sh                          # the sources' form: clang-format, clang-tidy
+  scripts/check-deb.sh                     # the Debian package, built and checked
+  scripts/test.sh --sanitize
+  scripts/test.sh --clang-sanitize
+  tests/web/run.sh                         # the browser pages in headless Chromium
+  scripts/fuzz.sh 30                       # a short run of every fuzz target
+  scripts/build-windows.sh --skip-if-unavailable  # the Windows programs, tested under Wine
+  exit 0
+fi
 case "$mode" in
   "") dir=build; packages=() ;;
   --sanitize) dir=build-asan; packages=() ;;
   --clang-sanitize) dir=build-clang-asan; packages=(clang libclang-rt-14-dev) ;;
-  *) echo "usage: scripts/test.sh [--sanitize | --clang-sanitize]" >&2; exit 2 ;;
+  *) echo "usage: scripts/test.sh [--all | --sanitize | --clang-sanitize]" >&2; exit 2 ;;
 esac
 scripts/install-deps.sh "${packages[@]}"
 

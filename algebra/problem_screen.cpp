@@ -81,12 +81,8 @@ void show_try_again(Console& console) {
 std::string solution_line(const AlgebraProblem& problem) {
     std::string line(problem.expression);
     switch (problem.form) {
-        case BlankForm::BlankThenFirst:
-            line.append(problem.answerShown).append(problem.givenFirst);
-            break;
-        case BlankForm::FirstThenBlank:
-            line.append(problem.givenFirst).append(problem.answerShown);
-            break;
+        case BlankForm::BlankThenFirst: line.append(problem.answerShown).append(problem.givenFirst); break;
+        case BlankForm::FirstThenBlank: line.append(problem.givenFirst).append(problem.answerShown); break;
         case BlankForm::FirstSecondBlank:
             line.append(problem.givenFirst).append(problem.givenSecond).append(problem.answerShown);
             break;

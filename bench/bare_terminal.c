@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < 80; ++column) {
             at += (size_t)snprintf(screen + at, sizeof screen - at, "\033[38;2;%d;%d;255m\033[48;2;0;0;%dm%c",
-                                   (row * 10) & 255, (column * 3) & 255, (row * 5) & 255, 'A' + (row + column) % 26);
+                                   (row * 10) & 255, (column * 3) & 255, (row * 5) & 255,
+                                   'A' + (row + column) % 26);
         }
         if (row + 1 < rows) at += (size_t)snprintf(screen + at, sizeof screen - at, "\r\n");
     }

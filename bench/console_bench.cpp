@@ -37,7 +37,8 @@ void BM_RenderNativeFrame(benchmark::State& state) {
     if (state.range(0) == 1) c.set_screen_mode(console::ScreenKind::Graphics);
     if (state.range(0) == 2) c.set_text_size(80, 43);
     fill_text_screen(c);
-    std::vector<std::uint32_t> frame(static_cast<std::size_t>(c.screen().frame_width()) * c.screen().frame_height());
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(c.screen().frame_width()) *
+                                     c.screen().frame_height());
     for (auto _ : state) {
         console::render_rows(c.screen(), frame.data(), 0, c.screen().frame_height() - 1);
         benchmark::DoNotOptimize(frame.data());

@@ -26,17 +26,20 @@ struct FrameFixture {
     hosts::PictureScaler scaler;
 
     FrameFixture(int kind, int size)
-        : width(kPictureSizes[size][0]), height(kPictureSizes[size][1]),
+        : width(kPictureSizes[size][0]),
+          height(kPictureSizes[size][1]),
           window(static_cast<std::size_t>(width) * height) {
         if (kind == 1) console.set_screen_mode(console::ScreenKind::Graphics);
         if (kind == 2) console.set_text_size(80, 43);
         for (int row = 1; row <= console.screen().rows; ++row) {
             console.locate(row, 1);
             console.set_color(1 + row % 15, row % 8);
-            console.print_text(std::string(row == console.screen().rows ? 79 : 80, static_cast<char>('A' + row % 26)));
+            console.print_text(
+                std::string(row == console.screen().rows ? 79 : 80, static_cast<char>('A' + row % 26)));
         }
         if (kind == 1) {
-            for (int r = 10; r < 170; r += 9) console.draw_circle(320, 175, static_cast<float>(r), 1 + r % 15);
+            for (int r = 10; r < 170; r += 9)
+                console.draw_circle(320, 175, static_cast<float>(r), 1 + r % 15);
         }
         const console::Screen& s = console.screen();
         frame.resize(static_cast<std::size_t>(s.frame_width()) * s.frame_height());

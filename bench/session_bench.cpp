@@ -199,15 +199,9 @@ SessionKeys circles_session() {
             const std::string right = number_entry(expected);
             const std::string wrong = number_entry(expected == 0 ? 1.0f : 0.0f);
             switch (answering(index)) {
-                case bench_support::Answering::Right:
-                    keys.enter(right);
-                    break;
-                case bench_support::Answering::WrongThenRight:
-                    keys.enter(wrong).enter(right);
-                    break;
-                case bench_support::Answering::AllWrong:
-                    keys.enter(wrong).enter(wrong).enter(wrong);
-                    break;
+                case bench_support::Answering::Right: keys.enter(right); break;
+                case bench_support::Answering::WrongThenRight: keys.enter(wrong).enter(right); break;
+                case bench_support::Answering::AllWrong: keys.enter(wrong).enter(wrong).enter(wrong); break;
             }
             keys.type(position + 1 < problems ? "Y" : "N");
         }

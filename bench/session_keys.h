@@ -60,12 +60,8 @@ inline Answering answering(int index) { return static_cast<Answering>(index % 3)
 
 inline void answer(SessionKeys& keys, std::string_view expected, int attempts, Answering how) {
     switch (how) {
-        case Answering::Right:
-            keys.enter(expected);
-            break;
-        case Answering::WrongThenRight:
-            keys.enter(kWrongEntry).enter(expected);
-            break;
+        case Answering::Right: keys.enter(expected); break;
+        case Answering::WrongThenRight: keys.enter(kWrongEntry).enter(expected); break;
         case Answering::AllWrong:
             for (int attempt = 1; attempt <= attempts; ++attempt) keys.enter(kWrongEntry);
             break;

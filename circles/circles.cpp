@@ -83,18 +83,10 @@ void run_circles(Console& console) {
     for (;;) {
         show_menu(console, state);
         switch (state.menuSelection) {
-            case kPropositions:
-                run_section(console, state, start_propositions, next_proposition);
-                break;
-            case kCircumference:
-                run_section(console, state, start_circumference, next_circumference);
-                break;
-            case kArcLength:
-                run_section(console, state, start_arc_length, next_arc_problem);
-                break;
-            default:
-                console.clear_screen();
-                return;
+            case kPropositions: run_section(console, state, start_propositions, next_proposition); break;
+            case kCircumference: run_section(console, state, start_circumference, next_circumference); break;
+            case kArcLength: run_section(console, state, start_arc_length, next_arc_problem); break;
+            default: console.clear_screen(); return;
         }
     }
 }

@@ -66,12 +66,8 @@ void print_continuation_prompt(Console& console, const DrillState& state, bool r
 
 void clear_problem_area(Console& console, DrillState& state) {
     switch (state.menuSelection) {
-        case kPropositions:
-            clear_rows(console, 7, 23);
-            break;
-        case kCircumference:
-            clear_rows(console, 6, 23);
-            break;
+        case kPropositions: clear_rows(console, 7, 23); break;
+        case kCircumference: clear_rows(console, 6, 23); break;
         case kArcLength:
             for (const int row : state.current.markerRows) {
                 console.locate(row, 3);

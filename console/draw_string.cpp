@@ -88,24 +88,15 @@ struct Step {
 // The direction of a one-letter relative move, if c is one.
 std::optional<Step> step_of(char c) {
     switch (c) {
-        case 'U':
-            return Step{0, -1};
-        case 'D':
-            return Step{0, 1};
-        case 'L':
-            return Step{-1, 0};
-        case 'R':
-            return Step{1, 0};
-        case 'E':
-            return Step{1, -1};
-        case 'F':
-            return Step{1, 1};
-        case 'G':
-            return Step{-1, 1};
-        case 'H':
-            return Step{-1, -1};
-        default:
-            return std::nullopt;
+        case 'U': return Step{0, -1};
+        case 'D': return Step{0, 1};
+        case 'L': return Step{-1, 0};
+        case 'R': return Step{1, 0};
+        case 'E': return Step{1, -1};
+        case 'F': return Step{1, 1};
+        case 'G': return Step{-1, 1};
+        case 'H': return Step{-1, -1};
+        default: return std::nullopt;
     }
 }
 

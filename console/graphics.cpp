@@ -298,9 +298,7 @@ void draw_line(Screen& screen, Point from, Point to, int attribute, std::uint16_
     attribute = attribute_bits(attribute);
     const Int x1 = from.x, y1 = from.y, x2 = to.x, y2 = to.y;
     switch (form) {
-        case LineForm::Line:
-            walk_line(screen, x1, y1, x2, y2, attribute, styleMask, 0);
-            break;
+        case LineForm::Line: walk_line(screen, x1, y1, x2, y2, attribute, styleMask, 0); break;
         case LineForm::Box: {
             // The pattern runs on round the four sides instead of restarting.
             Int phase = walk_line(screen, x1, y1, x2, y1, attribute, styleMask, 0);
@@ -309,9 +307,7 @@ void draw_line(Screen& screen, Point from, Point to, int attribute, std::uint16_
             walk_line(screen, x1, y2, x1, y1, attribute, styleMask, phase);
             break;
         }
-        case LineForm::FilledBox:
-            fill_box(screen, x1, y1, x2, y2, attribute);
-            break;
+        case LineForm::FilledBox: fill_box(screen, x1, y1, x2, y2, attribute); break;
     }
     screen.pen = {clamp_coordinate(to.x), clamp_coordinate(to.y)};
     screen.drawingColour = attribute;

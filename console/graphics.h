@@ -47,8 +47,8 @@ void draw_line(Screen& screen, float x1, float y1, float x2, float y2, int attri
 // above 1 scales the horizontal one instead). With an arc only the points
 // from its start angle counter-clockwise to its end are set (through 0 when
 // the end is the smaller). Afterwards the pen is the centre.
-void draw_circle(Screen& screen, float x, float y, float radius, int attribute,
-                 std::optional<Arc> arc = {}, std::optional<float> aspect = {});
+void draw_circle(Screen& screen, float x, float y, float radius, int attribute, std::optional<Arc> arc = {},
+                 std::optional<float> aspect = {});
 // One pixel; the pen moves there even when it is off the surface.
 void set_pixel(Screen& screen, float x, float y, int attribute);
 

@@ -24,24 +24,18 @@ void Console::caps_lock_on() {
 
 std::optional<Console::TypedKey> Console::translate(const KeyEvent& event) {
     switch (event.code) {
-        case KeyCode::Quit:
-            throw ProgramEnd(ProgramEnd::Reason::Quit);
+        case KeyCode::Quit: throw ProgramEnd(ProgramEnd::Reason::Quit);
         case KeyCode::CapsLock:
             capsLock_ = !capsLock_;
             host_.caps_lock_changed(capsLock_);
             return std::nullopt;
         case KeyCode::ModifierOnly:
         case KeyCode::PageUp:
-        case KeyCode::PageDown:
-            return std::nullopt;
-        case KeyCode::Enter:
-            return TypedKey{event, 13};
-        case KeyCode::Backspace:
-            return TypedKey{event, 8};
-        case KeyCode::Escape:
-            return TypedKey{event, 27};
-        case KeyCode::Tab:
-            return TypedKey{event, 9};
+        case KeyCode::PageDown: return std::nullopt;
+        case KeyCode::Enter: return TypedKey{event, 13};
+        case KeyCode::Backspace: return TypedKey{event, 8};
+        case KeyCode::Escape: return TypedKey{event, 27};
+        case KeyCode::Tab: return TypedKey{event, 9};
         case KeyCode::Character: {
             std::uint8_t c = event.character;
             if (event.ctrl && (c == 'c' || c == 'C')) return TypedKey{event, 3};
@@ -49,8 +43,7 @@ std::optional<Console::TypedKey> Console::translate(const KeyEvent& event) {
             if (capsLock_ && is_letter(c)) c ^= 0x20;  // Caps Lock swaps the case Shift chose
             return TypedKey{event, c};
         }
-        default:
-            return TypedKey{event, 0};
+        default: return TypedKey{event, 0};
     }
 }
 

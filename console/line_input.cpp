@@ -183,9 +183,7 @@ std::string LineEditor::edit() {
                     erase(0, 1);
                 }
                 break;
-            case KeyCode::Delete:
-                erase(pos_, 1);
-                break;
+            case KeyCode::Delete: erase(pos_, 1); break;
             case KeyCode::Left:
                 insert_ = false;
                 if (event.ctrl) {
@@ -221,18 +219,14 @@ std::string LineEditor::edit() {
                 erase(0, line_.size());
                 pos_ = 0;
                 break;
-            case KeyCode::Insert:
-                insert_ = !insert_;
-                break;
+            case KeyCode::Insert: insert_ = !insert_; break;
             case KeyCode::Tab:
                 do {
                     if (!type(' ')) break;
                 } while (pos_ % 8 != 0);
                 break;
             case KeyCode::Up:
-            case KeyCode::Down:
-                console_.beep();
-                break;
+            case KeyCode::Down: console_.beep(); break;
             case KeyCode::Character:
                 if (key.character == 3) break_program();
                 if (event.alt) {
@@ -241,8 +235,7 @@ std::string LineEditor::edit() {
                     type(static_cast<char>(key.character));
                 }
                 break;
-            default:
-                break;  // function keys and other keys without a character
+            default: break;  // function keys and other keys without a character
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "console/number_parse.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 

@@ -40,10 +40,10 @@ private:
             return KeyEvent::typed(static_cast<std::uint8_t>(128 + (b - 95)));
         }
         static const KeyCode specials[] = {
-            KeyCode::Enter, KeyCode::Backspace, KeyCode::Escape, KeyCode::Tab,  KeyCode::Left,
-            KeyCode::Right, KeyCode::Up,        KeyCode::Down,   KeyCode::Home, KeyCode::End,
-            KeyCode::Insert, KeyCode::Delete,   KeyCode::PageUp, KeyCode::PageDown,
-            KeyCode::Function, KeyCode::CapsLock, KeyCode::ModifierOnly, KeyCode::Other,
+            KeyCode::Enter,    KeyCode::Backspace,    KeyCode::Escape, KeyCode::Tab,      KeyCode::Left,
+            KeyCode::Right,    KeyCode::Up,           KeyCode::Down,   KeyCode::Home,     KeyCode::End,
+            KeyCode::Insert,   KeyCode::Delete,       KeyCode::PageUp, KeyCode::PageDown, KeyCode::Function,
+            KeyCode::CapsLock, KeyCode::ModifierOnly, KeyCode::Other,
         };
         const int index = b - 0xE0;
         if (index < 18) return KeyEvent::special(specials[index]);

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             if (data[0] & 16) console.pause(1);
             const auto& s = console.screen();
-            if (s.cursorRow < 1 || s.cursorRow > s.rows || s.cursorColumn < 1 || s.cursorColumn > 81) std::abort();
+            if (s.cursorRow < 1 || s.cursorRow > s.rows || s.cursorColumn < 1 || s.cursorColumn > 81)
+                std::abort();
         }
     } catch (const console::ProgramEnd&) {
     }

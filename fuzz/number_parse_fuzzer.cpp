@@ -2,9 +2,9 @@
 // decimal value (ties to even), checked against exact big-integer
 // arithmetic; value_of never crashes on any text.
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,8 +54,14 @@ int compare_decimal_binary(const std::string& digits, int e10, std::uint64_t man
     left.limbs = {0};
     for (const char c : digits) left.mul_add(10, static_cast<std::uint32_t>(c - '0'));
     right.limbs = {static_cast<std::uint32_t>(mantissa), static_cast<std::uint32_t>(mantissa >> 32)};
-    if (e10 >= 0) left.times_ten_power(e10); else right.times_ten_power(-e10);
-    if (e2 >= 0) right.shift_left(e2); else left.shift_left(-e2);
+    if (e10 >= 0)
+        left.times_ten_power(e10);
+    else
+        right.times_ten_power(-e10);
+    if (e2 >= 0)
+        right.shift_left(e2);
+    else
+        left.shift_left(-e2);
     return compare(left, right);
 }
 
@@ -95,7 +101,8 @@ bool decimal_of(const std::string& text, bool& negative, std::string& digits, in
         bool expNegative = false;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) expNegative = t[i++] == '-';
         long exponent = 0;
-        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) exponent = std::min(exponent * 10 + (t[i] - '0'), 100000L);
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+            exponent = std::min(exponent * 10 + (t[i] - '0'), 100000L);
         e10 += static_cast<int>(expNegative ? -exponent : exponent);
     }
     // One type character may close the number; it leaves the value as it is.
@@ -124,8 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The value must lie between the midpoints to the neighbouring singles.
     const float below = std::nextafter(f, 0.0f);
     const double low = f == 0 ? 0.0 : (static_cast<double>(f) + below) / 2;
-    const double high = f == std::numeric_limits<float>::max() ? static_cast<double>(f) + std::ldexp(1.0, 103)
-                                                               : (static_cast<double>(f) + std::nextafter(f, INFINITY)) / 2;
+    const double high = f == std::numeric_limits<float>::max()
+                            ? static_cast<double>(f) + std::ldexp(1.0, 103)
+                            : (static_cast<double>(f) + std::nextafter(f, INFINITY)) / 2;
     std::uint64_t m;
     int e2;
     std::uint32_t bits;

@@ -36,10 +36,14 @@ inline Utf8Char decode_utf8(std::string_view text) {
     if (lead < 0x80) return {lead, 1};
     std::size_t length = 0;
     char32_t code = 0;
-    if ((lead & 0xE0) == 0xC0) length = 2, code = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0) length = 3, code = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0) length = 4, code = lead & 0x07;
-    else return {0xFFFD, 1};
+    if ((lead & 0xE0) == 0xC0)
+        length = 2, code = lead & 0x1F;
+    else if ((lead & 0xF0) == 0xE0)
+        length = 3, code = lead & 0x0F;
+    else if ((lead & 0xF8) == 0xF0)
+        length = 4, code = lead & 0x07;
+    else
+        return {0xFFFD, 1};
     for (std::size_t i = 1; i < length; ++i) {
         if (i >= text.size()) return {0, 0};
         const auto next = static_cast<unsigned char>(text[i]);

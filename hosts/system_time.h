@@ -22,7 +22,8 @@ inline long local_time_of_day_hundredths() {
 #else
     localtime_r(&seconds, &local);
 #endif
-    const long hundredths = static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000) / 10;
+    const long hundredths =
+        static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000) / 10;
     return ((local.tm_hour * 60L + local.tm_min) * 60 + local.tm_sec) * 100 + hundredths;
 }
 

@@ -10,7 +10,8 @@
 namespace testing_support {
 
 struct ScriptedConsole {
-    explicit ScriptedConsole(std::string_view keys = "") : host(hosts::parse_key_script(keys)), console(host) {}
+    explicit ScriptedConsole(std::string_view keys = "")
+        : host(hosts::parse_key_script(keys)), console(host) {}
     hosts::ScriptedHost host;
     console::Console console;
 

@@ -1,12 +1,12 @@
 // Checks on the generated glyph tables: that each table took its glyphs from
 // the right font, at the right code, with rows in the right order.
-#include "console/glyphs.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+
+#include "console/glyphs.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ TEST(GlyphTables, CapitalAHasTheRomShape) {
 }
 
 TEST(GlyphTables, CapitalAIn8x14SitsInTheMiddleRows) {
-    const Glyph8x14 a = {0x00, 0x00, 0x00, 0x10, 0x38, 0x6C, 0xC6,
-                         0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00, 0x00};
+    const Glyph8x14 a = {0x00, 0x00, 0x00, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00, 0x00};
     EXPECT_EQ(kGlyphs8x14['A'], a);
 }
 

@@ -72,13 +72,13 @@ TEST(InputText, ItemChecking) {
 TEST(LineEditor, Keys) {
     const std::pair<const char*, const char*> cases[] = {
         {"abc{Backspace}", "ab"},
-        {"abc{Home}{Backspace}", "bc"},                // at the start: deletes under the cursor
+        {"abc{Home}{Backspace}", "bc"},  // at the start: deletes under the cursor
         {"abc{Left}{Delete}", "ab"},
-        {"abc{Left}{Left}X", "aXc"},                   // overtype by default
-        {"abc{Left}{Left}{Insert}XY", "aXYbc"},        // insert mode
-        {"abc{Left}{Insert}X{Left}Y", "abYc"},         // Left switches insert off
-        {"abc{Insert}{Backspace}{Left}XY", "aXY"},     // insert survives Backspace, Left ends it
-        {"ab{Right}c", "ab c"},                        // Right at the end appends a blank
+        {"abc{Left}{Left}X", "aXc"},                // overtype by default
+        {"abc{Left}{Left}{Insert}XY", "aXYbc"},     // insert mode
+        {"abc{Left}{Insert}X{Left}Y", "abYc"},      // Left switches insert off
+        {"abc{Insert}{Backspace}{Left}XY", "aXY"},  // insert survives Backspace, Left ends it
+        {"ab{Right}c", "ab c"},                     // Right at the end appends a blank
         {"abc{Home}X", "Xbc"},
         {"abc{Home}{End}d", "abcd"},
         {"abcdef{Left}{Left}{Left}{Ctrl+End}", "abc"},

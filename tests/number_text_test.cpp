@@ -1,3 +1,5 @@
+#include "console/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <utility>
 
 #include "console/number_parse.h"
-#include "console/number_text.h"
 
 using console::number_text;
 using console::value_of;
@@ -45,9 +46,10 @@ TEST(NumberText, PrintedNumbersReadBackWithinSevenDigits) {
 
 TEST(ValueOf, LeadingNumberOrZero) {
     const std::pair<const char*, float> cases[] = {
-        {"7", 7.0f}, {"Y", 0.0f}, {" ", 0.0f}, {"", 0.0f}, {" - 3 . 5 ", -3.5f}, {"1 2.5", 12.5f},
-        {"12ABC", 12.0f}, {"&H1F", 31.0f}, {"&O17", 15.0f}, {"&17", 15.0f}, {"&HFFFF", -1.0f},
-        {"2.5E2", 250.0f}, {"1D-1", 0.1f}, {"3!", 3.0f}, {"+.5", 0.5f}, {"\t\n4", 4.0f},
+        {"7", 7.0f},          {"Y", 0.0f},      {" ", 0.0f},       {"", 0.0f},
+        {" - 3 . 5 ", -3.5f}, {"1 2.5", 12.5f}, {"12ABC", 12.0f},  {"&H1F", 31.0f},
+        {"&O17", 15.0f},      {"&17", 15.0f},   {"&HFFFF", -1.0f}, {"2.5E2", 250.0f},
+        {"1D-1", 0.1f},       {"3!", 3.0f},     {"+.5", 0.5f},     {"\t\n4", 4.0f},
     };
     for (const auto& [text, value] : cases) EXPECT_FLOAT_EQ(value_of(text), value) << text;
 }
@@ -57,7 +59,8 @@ TEST(ParseNumber, OverflowAndSinglePrecisionRounding) {
     EXPECT_TRUE(console::parse_number("-4E38")->overflow);
     EXPECT_FALSE(console::parse_number("3.4E38")->overflow);
     EXPECT_EQ(console::parse_number("3.14159265358979")->value, 3.14159265358979f);
-    EXPECT_FLOAT_EQ(console::parse_number("1.5E000000000000000001")->value, 15.0f) << "many leading exponent zeros";
+    EXPECT_FLOAT_EQ(console::parse_number("1.5E000000000000000001")->value, 15.0f)
+        << "many leading exponent zeros";
     EXPECT_FALSE(console::parse_number("-").has_value());
     EXPECT_FALSE(console::parse_number("X2").has_value());
 }
@@ -66,9 +69,9 @@ TEST(ParseNumber, OverflowAndSinglePrecisionRounding) {
 // number before it, rounded to single precision, whichever character it is.
 TEST(ParseNumber, TypeCharacterKeepsTheValue) {
     const std::pair<const char*, float> cases[] = {
-        {"32.4%", 32.4f}, {"40000%", 40000.0f}, {"-40000%", -40000.0f}, {"2.5&", 2.5f},
-        {"3000000000&", 3e9f}, {"1.5!", 1.5f}, {"0.1#", 0.1f}, {"1E5%", 1e5f}, {"3.4E38%", 3.4e38f},
-        {"&H10%", 16.0f}, {"&O20#", 16.0f}, {"&20!", 16.0f},
+        {"32.4%", 32.4f},      {"40000%", 40000.0f}, {"-40000%", -40000.0f}, {"2.5&", 2.5f},
+        {"3000000000&", 3e9f}, {"1.5!", 1.5f},       {"0.1#", 0.1f},         {"1E5%", 1e5f},
+        {"3.4E38%", 3.4e38f},  {"&H10%", 16.0f},     {"&O20#", 16.0f},       {"&20!", 16.0f},
     };
     for (const auto& [text, value] : cases) {
         const auto number = console::parse_number(text);

@@ -22,7 +22,6 @@
 
 namespace reference {
 
-
 class Picture {
 public:
     Picture() : screen_(testing_support::graphics_screen()) {}
@@ -149,30 +148,14 @@ public:
                 if (i < text.size() && !std::isalpha(static_cast<unsigned char>(text[i])))
                     n = number(signedNumber);
                 switch (letter) {
-                    case 'U':
-                        ty -= n;
-                        break;
-                    case 'D':
-                        ty += n;
-                        break;
-                    case 'L':
-                        tx -= n;
-                        break;
-                    case 'R':
-                        tx += n;
-                        break;
-                    case 'E':
-                        tx += n, ty -= n;
-                        break;
-                    case 'F':
-                        tx += n, ty += n;
-                        break;
-                    case 'G':
-                        tx -= n, ty += n;
-                        break;
-                    case 'H':
-                        tx -= n, ty -= n;
-                        break;
+                    case 'U': ty -= n; break;
+                    case 'D': ty += n; break;
+                    case 'L': tx -= n; break;
+                    case 'R': tx += n; break;
+                    case 'E': tx += n, ty -= n; break;
+                    case 'F': tx += n, ty += n; break;
+                    case 'G': tx -= n, ty += n; break;
+                    case 'H': tx -= n, ty -= n; break;
                 }
             }
             const int fromX = penX_, fromY = penY_;

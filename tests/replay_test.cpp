@@ -164,7 +164,8 @@ TEST(Replay, KeysFileMustBeReadableAsAFile) {
     const Failure folder = replay_errors("equations --keys-file . --state -");
     EXPECT_EQ(folder.status, 2);
     const std::string isFolder = std::strerror(EISDIR);
-    EXPECT_NE(folder.errors.find("cannot read keys file '.': " + isFolder), std::string::npos) << folder.errors;
+    EXPECT_NE(folder.errors.find("cannot read keys file '.': " + isFolder), std::string::npos)
+        << folder.errors;
     EXPECT_EQ(replay("equations --keys-file /nonexistent/keys").status, 2);
 
     // A pipe is a file to read like any other.
@@ -248,8 +249,10 @@ TEST(Replay, PngHasTheNativeSize) {
     ASSERT_GT(run.out.size(), 24u);
     EXPECT_EQ(run.out.substr(1, 3), "PNG");
     auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned char>(run.out[at]) << 24) | (static_cast<unsigned char>(run.out[at + 1]) << 16) |
-               (static_cast<unsigned char>(run.out[at + 2]) << 8) | static_cast<unsigned char>(run.out[at + 3]);
+        return (static_cast<unsigned char>(run.out[at]) << 24) |
+               (static_cast<unsigned char>(run.out[at + 1]) << 16) |
+               (static_cast<unsigned char>(run.out[at + 2]) << 8) |
+               static_cast<unsigned char>(run.out[at + 3]);
     };
     EXPECT_EQ(be32(16), 640);
     EXPECT_EQ(be32(20), 350);

@@ -26,16 +26,16 @@ bool refused(const std::string& text) {
 
 TEST(KeyScript, WaitsAreDecimalSecondsUpToADay) {
     const std::pair<const char*, double> accepted[] = {
-        {"{wait 0}", 0},   {"{wait 2}", 2},     {"{wait 1.5}", 1.5},         {"{wait .5}", 0.5},
-        {"{wait 2.}", 2},  {"{wait 2e1}", 20},  {"{wait 86400}", 86400},     {"{wait 1}{wait 2.5}", 3.5},
+        {"{wait 0}", 0},  {"{wait 2}", 2},    {"{wait 1.5}", 1.5},     {"{wait .5}", 0.5},
+        {"{wait 2.}", 2}, {"{wait 2e1}", 20}, {"{wait 86400}", 86400}, {"{wait 1}{wait 2.5}", 3.5},
     };
     for (const auto& [text, seconds] : accepted) {
         ASSERT_FALSE(refused(text)) << text;
         EXPECT_DOUBLE_EQ(parse_key_script(text).finalWait, seconds) << text;
     }
     const char* malformed[] = {
-        "{wait 0x10}", "{wait inf}", "{wait nan}", "{wait -1}", "{wait +1}", "{wait 1e}", "{wait .}",
-        "{wait }",     "{wait  1}",  "{wait 1 }",  "{wait 1,5}", "{wait 1.2.3}",
+        "{wait 0x10}", "{wait inf}", "{wait nan}", "{wait -1}", "{wait +1}",  "{wait 1e}",
+        "{wait .}",    "{wait }",    "{wait  1}",  "{wait 1 }", "{wait 1,5}", "{wait 1.2.3}",
     };
     for (const char* text : malformed) EXPECT_TRUE(refused(text)) << text;
 }

@@ -144,9 +144,9 @@ TEST(GraphicsText, CellsAreGlyphsInTheSurfaceAndBlanksEraseToAttributeZero) {
 TEST(GraphicsText, ScrollingMovesPixelRowsAndBlanksTheViewportBottom) {
     ScriptedConsole s;
     s.console.set_screen_mode(ScreenKind::Graphics);
-    s.screen().pixels[14 * 640 + 5] = 7;    // in row 2
-    s.screen().pixels[340 * 640 + 5] = 7;   // in the last row
-    s.screen().pixels[330 * 640 + 5] = 7;   // in row 24
+    s.screen().pixels[14 * 640 + 5] = 7;   // in row 2
+    s.screen().pixels[340 * 640 + 5] = 7;  // in the last row
+    s.screen().pixels[330 * 640 + 5] = 7;  // in row 24
     s.console.locate(24, 1);
     s.console.line_end();
     EXPECT_EQ(s.screen().pixel(5, 0), 7);
@@ -173,7 +173,8 @@ TEST(GraphicsText, PaletteAndColoursOfTheGraphicsScreen) {
 
 TEST(Palette, ValuesMapToTheirColours) {
     const std::pair<int, std::uint32_t> cases[] = {
-        {0, 0x000000}, {1, 0x0000AA}, {20, 0xAA5500}, {56, 0x555555}, {63, 0xFFFFFF}, {49, 0x5555AA}, {36, 0xFF0000}, {18, 0x00FF00},
+        {0, 0x000000},  {1, 0x0000AA},  {20, 0xAA5500}, {56, 0x555555},
+        {63, 0xFFFFFF}, {49, 0x5555AA}, {36, 0xFF0000}, {18, 0x00FF00},
     };
     for (const auto& [value, rgb] : cases) EXPECT_EQ(console::palette_rgb(value), rgb) << value;
 }

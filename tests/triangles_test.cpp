@@ -668,8 +668,7 @@ TEST_P(TrianglesBreak, CtrlCEndsTheDrillWithBreak) {
 INSTANTIATE_TEST_SUITE_P(Waits, TrianglesBreak,
                          ::testing::Values(
                              // Ctrl+C ends the introduction's wait and the program at once.
-                             BreakCase{"Introduction", "", 19, 1},
-                             BreakCase{"EmptyEntry", "{Shift}", 18, 63},
+                             BreakCase{"Introduction", "", 19, 1}, BreakCase{"EmptyEntry", "{Shift}", 18, 63},
                              BreakCase{"WhileTyping", "{Shift}3", 18, 64},
                              BreakCase{"DuringTheMessage", "{Shift}x{Enter}{wait 0.5}", 21, 1},
                              BreakCase{"AtTheQuestion", "{Shift}37{Enter}", 23, 52}),

@@ -35,38 +35,42 @@ void add_wrapped(std::string& out, const std::string& text) {
 }
 
 std::string help(const ProgramFacts& program, const std::string& name) {
-    std::string out = "Usage: " + name + " [--help | --version]\n"
+    std::string out = "Usage: " + name +
+                      " [--help | --version]\n"
                       "\n";
     add_wrapped(out, std::string(program.title) + ", a technical mathematics drill. " + program.summary +
-                           " The drill explains its rules on screen and is worked through at the keyboard.");
+                         " The drill explains its rules on screen and is worked through at the keyboard.");
     out += "\n";
     if (program.need == ScreenNeed::Graphics) {
         out += "It draws figures and opens a window on the display (DISPLAY or WAYLAND_DISPLAY).\n";
     } else {
-        out += "It opens a window when there is a display (DISPLAY or WAYLAND_DISPLAY), and\n"
-               "otherwise runs in the terminal it was started from, which needs at least\n"
-               "80 x 25 characters.\n";
+        out +=
+            "It opens a window when there is a display (DISPLAY or WAYLAND_DISPLAY), and\n"
+            "otherwise runs in the terminal it was started from, which needs at least\n"
+            "80 x 25 characters.\n";
     }
-    out += "\n"
-           "Keys in the window:\n"
-           "  F11, Alt+Enter        switch between the window and full screen\n"
-           "\n"
-           "Settings (environment variables):\n"
-           "  DRILLS_HOST=window    always the window; it fails when no display opens\n"
-           "  DRILLS_HOST=terminal  always the terminal (drills without figures)\n"
-           "  SDL_RENDER_DRIVER     draw the window through this SDL renderer\n"
-           "  COLORTERM=truecolor   the terminal shows 24-bit colour, whatever TERM says\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help            show this help and exit\n"
-           "      --version         show the version and exit\n"
-           "\n"
-           "Report problems at " DRILLS_BUG_REPORT_URL "\n";
+    out +=
+        "\n"
+        "Keys in the window:\n"
+        "  F11, Alt+Enter        switch between the window and full screen\n"
+        "\n"
+        "Settings (environment variables):\n"
+        "  DRILLS_HOST=window    always the window; it fails when no display opens\n"
+        "  DRILLS_HOST=terminal  always the terminal (drills without figures)\n"
+        "  SDL_RENDER_DRIVER     draw the window through this SDL renderer\n"
+        "  COLORTERM=truecolor   the terminal shows 24-bit colour, whatever TERM says\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help            show this help and exit\n"
+        "      --version         show the version and exit\n"
+        "\n"
+        "Report problems at " DRILLS_BUG_REPORT_URL "\n";
     return out;
 }
 
 std::string version(const std::string& name) {
-    return name + " (mathdrills) " DRILLS_VERSION "\n"
+    return name + " (mathdrills) " DRILLS_VERSION
+                  "\n"
                   "Copyright (C) 2026 the mathdrills developers\n"
                   "License: GNU GPL version 2 (its own code: version 2 or later).\n"
                   "This is free software: you are free to change and redistribute it.\n"

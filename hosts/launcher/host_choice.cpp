@@ -30,7 +30,8 @@ HostChoice choose_host(const char* programName, const HostChoiceInput& input) {
                 choice.first = HostKind::Terminal;
             }
         } else {
-            choice.problem = "DRILLS_HOST is '" + std::string(forced) + "'; it may be 'window' or 'terminal'.";
+            choice.problem =
+                "DRILLS_HOST is '" + std::string(forced) + "'; it may be 'window' or 'terminal'.";
         }
         return choice;
     }
@@ -48,7 +49,9 @@ HostChoice choose_host(const char* programName, const HostChoiceInput& input) {
         choice.problem = name + " draws figures and needs a window, but no display was found" +
                          (input.windowBuilt ? " (DISPLAY is not set)." : " (it was built without SDL2).");
     } else {
-        choice.problem = name + " needs a window or a terminal: no display was found and it was not started in a terminal.";
+        choice.problem =
+            name +
+            " needs a window or a terminal: no display was found and it was not started in a terminal.";
     }
     return choice;
 }

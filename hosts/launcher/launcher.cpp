@@ -33,7 +33,8 @@ void run_on(console::Host& host, const std::function<void(console::Console&)>& p
 
 }  // namespace
 
-int run_with_best_host(const char* programName, ScreenNeed need, std::function<void(console::Console&)> program) {
+int run_with_best_host(const char* programName, ScreenNeed need,
+                       std::function<void(console::Console&)> program) {
     HostChoiceInput input;
     input.forced = std::getenv("DRILLS_HOST");
 #ifdef DRILLS_HAVE_WINDOW

@@ -14,6 +14,7 @@ enum class ScreenNeed { Text, Graphics };
 
 // Returns the program's exit status: 0 when it ran (whichever way it ended),
 // non-zero with a message on standard error when no host could show it.
-int run_with_best_host(const char* programName, ScreenNeed need, std::function<void(console::Console&)> program);
+int run_with_best_host(const char* programName, ScreenNeed need,
+                       std::function<void(console::Console&)> program);
 
 }  // namespace hosts

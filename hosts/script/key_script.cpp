@@ -18,15 +18,24 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", KeyCode::Enter, false},       {"Esc", KeyCode::Escape, false},
-    {"Backspace", KeyCode::Backspace, false}, {"Tab", KeyCode::Tab, false},
-    {"Delete", KeyCode::Delete, false},     {"Insert", KeyCode::Insert, false},
-    {"Home", KeyCode::Home, false},         {"End", KeyCode::End, false},
-    {"Left", KeyCode::Left, false},         {"Right", KeyCode::Right, false},
-    {"Up", KeyCode::Up, false},             {"Down", KeyCode::Down, false},
-    {"PageUp", KeyCode::PageUp, false},     {"PageDown", KeyCode::PageDown, false},
-    {"Ctrl+Left", KeyCode::Left, true},     {"Ctrl+Right", KeyCode::Right, true},
-    {"Ctrl+End", KeyCode::End, true},       {"Shift", KeyCode::ModifierOnly, false},
+    {"Enter", KeyCode::Enter, false},
+    {"Esc", KeyCode::Escape, false},
+    {"Backspace", KeyCode::Backspace, false},
+    {"Tab", KeyCode::Tab, false},
+    {"Delete", KeyCode::Delete, false},
+    {"Insert", KeyCode::Insert, false},
+    {"Home", KeyCode::Home, false},
+    {"End", KeyCode::End, false},
+    {"Left", KeyCode::Left, false},
+    {"Right", KeyCode::Right, false},
+    {"Up", KeyCode::Up, false},
+    {"Down", KeyCode::Down, false},
+    {"PageUp", KeyCode::PageUp, false},
+    {"PageDown", KeyCode::PageDown, false},
+    {"Ctrl+Left", KeyCode::Left, true},
+    {"Ctrl+Right", KeyCode::Right, true},
+    {"Ctrl+End", KeyCode::End, true},
+    {"Shift", KeyCode::ModifierOnly, false},
     {"CapsLock", KeyCode::CapsLock, false},
 };
 
@@ -35,8 +44,10 @@ KeyEvent named_key(const std::string& name) {
         if (name == key.name) return KeyEvent::special(key.code, key.ctrl);
     }
     if (name == "Ctrl+C") return KeyEvent{KeyCode::Character, 'c', false, true, false};
-    if (name.size() == 5 && name.compare(0, 4, "Alt+") == 0 && std::isalpha(static_cast<unsigned char>(name[4]))) {
-        return KeyEvent{KeyCode::Character, static_cast<std::uint8_t>(std::tolower(name[4])), false, false, true};
+    if (name.size() == 5 && name.compare(0, 4, "Alt+") == 0 &&
+        std::isalpha(static_cast<unsigned char>(name[4]))) {
+        return KeyEvent{KeyCode::Character, static_cast<std::uint8_t>(std::tolower(name[4])), false, false,
+                        true};
     }
     // F1 to F12, written without leading zeros.
     if ((name.size() == 2 || name.size() == 3) && name[0] == 'F' && name[1] >= '1' && name[1] <= '9' &&

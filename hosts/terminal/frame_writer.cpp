@@ -35,7 +35,6 @@ int nearest_ansi(std::uint32_t rgb) {
     return best;
 }
 
-
 // Colours 16-255 of a 256-colour terminal: a 6x6x6 cube, then 24 greys.
 std::uint32_t indexed_rgb(int index) {
     if (index >= 232) {
@@ -107,8 +106,7 @@ std::string sgr_colour(ColourMode mode, std::uint32_t rgb, bool background) {
                    std::to_string((rgb >> 8) & 0xFF) + ';' + std::to_string(rgb & 0xFF);
         case ColourMode::Indexed256:
             return (background ? "48;5;" : "38;5;") + std::to_string(nearest_indexed(rgb));
-        case ColourMode::Ansi16:
-            break;
+        case ColourMode::Ansi16: break;
     }
     const int index = nearest_ansi(rgb);
     return std::to_string((background ? 40 : 30) + (index & 7) + (index >= 8 ? 60 : 0));

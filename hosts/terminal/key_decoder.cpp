@@ -56,34 +56,34 @@ bool is_parameter_byte(unsigned char c) { return c >= 0x30 && c <= 0x3F; }
 bool is_intermediate_byte(unsigned char c) { return c >= 0x20 && c <= 0x2F && c != '$'; }
 bool is_final_byte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || c == '$'; }
 
-bool is_shifted_symbol(char c) { return std::string_view("~!@#$%^&*()_+{}|:\"<>?").find(c) != std::string_view::npos; }
+bool is_shifted_symbol(char c) {
+    return std::string_view("~!@#$%^&*()_+{}|:\"<>?").find(c) != std::string_view::npos;
+}
 
 // The key of a "CSI number ~" sequence (also rxvt's "^", "$" and "@" ends).
 std::optional<KeyEvent> tilde_key(int number, int modifier) {
     switch (number) {
         case 1:
-        case 7:
-            return key(KeyCode::Home, modifier);
-        case 2:
-            return key(KeyCode::Insert, modifier);
-        case 3:
-            return key(KeyCode::Delete, modifier);
+        case 7: return key(KeyCode::Home, modifier);
+        case 2: return key(KeyCode::Insert, modifier);
+        case 3: return key(KeyCode::Delete, modifier);
         case 4:
-        case 8:
-            return key(KeyCode::End, modifier);
-        case 5:
-            return key(KeyCode::PageUp, modifier);
-        case 6:
-            return key(KeyCode::PageDown, modifier);
-        case 11: case 12: case 13: case 14: case 15:
-            return function_key(number - 10, modifier);
-        case 17: case 18: case 19: case 20: case 21:
-            return function_key(number - 11, modifier);
+        case 8: return key(KeyCode::End, modifier);
+        case 5: return key(KeyCode::PageUp, modifier);
+        case 6: return key(KeyCode::PageDown, modifier);
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15: return function_key(number - 10, modifier);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21: return function_key(number - 11, modifier);
         case 23:
-        case 24:
-            return function_key(number - 12, modifier);
-        default:
-            return std::nullopt;
+        case 24: return function_key(number - 12, modifier);
+        default: return std::nullopt;
     }
 }
 
@@ -132,25 +132,20 @@ Decoded decode_csi(std::string_view s) {
     const std::size_t length = i + 1;
     if (!is_final_byte(static_cast<unsigned char>(final))) return {i, std::nullopt};  // broken off: drop it
     const std::string_view params = s.substr(2, i - 2);
-    if (!params.empty() && params[0] >= '<' && params[0] <= '?') return {length, std::nullopt};  // a report, not a key
+    if (!params.empty() && params[0] >= '<' && params[0] <= '?')
+        return {length, std::nullopt};  // a report, not a key
     if (final == 'u') return {length, progressive_key(params)};
     const auto values = parameters(params);
     const int number = values[0];
     const int modifier = without_lock_modifiers(values.size() > 1 ? values[1] : 1);
     if (modifier > kLargestModifier) return {length, std::nullopt};
     switch (final) {
-        case '~':
-            return {length, tilde_key(number, modifier)};
-        case '^':
-            return {length, tilde_key(number, 5)};
-        case '$':
-            return {length, tilde_key(number, 2)};
-        case '@':
-            return {length, tilde_key(number, 6)};
-        case 'Z':
-            return {length, key(KeyCode::Tab, 2)};
-        default:
-            return {length, cursor_key(final, modifier)};
+        case '~': return {length, tilde_key(number, modifier)};
+        case '^': return {length, tilde_key(number, 5)};
+        case '$': return {length, tilde_key(number, 2)};
+        case '@': return {length, tilde_key(number, 6)};
+        case 'Z': return {length, key(KeyCode::Tab, 2)};
+        default: return {length, cursor_key(final, modifier)};
     }
 }
 
@@ -172,7 +167,8 @@ Decoded decode_ss3(std::string_view s) {
         case 'M': return {length, key(KeyCode::Enter)};
         default: break;
     }
-    if (final >= 'p' && final <= 'y') return {length, character(static_cast<std::uint8_t>('0' + (final - 'p')))};
+    if (final >= 'p' && final <= 'y')
+        return {length, character(static_cast<std::uint8_t>('0' + (final - 'p')))};
     const std::string_view keypad = "j*k+l,m-n.o/X=";
     for (std::size_t k = 0; k + 1 < keypad.size(); k += 2) {
         if (keypad[k] == final) return {length, character(static_cast<std::uint8_t>(keypad[k + 1]))};
@@ -197,20 +193,14 @@ Decoded decode_escape(std::string_view s) {
 Decoded decode(std::string_view s) {
     const auto first = static_cast<unsigned char>(s[0]);
     switch (first) {
-        case kEsc:
-            return decode_escape(s);
+        case kEsc: return decode_escape(s);
         case '\r':
-        case '\n':
-            return {1, key(KeyCode::Enter)};
+        case '\n': return {1, key(KeyCode::Enter)};
         case 0x7F:
-        case 0x08:
-            return {1, key(KeyCode::Backspace)};
-        case '\t':
-            return {1, key(KeyCode::Tab)};
-        case 0x00:
-            return {1, character(' ', true)};
-        default:
-            break;
+        case 0x08: return {1, key(KeyCode::Backspace)};
+        case '\t': return {1, key(KeyCode::Tab)};
+        case 0x00: return {1, character(' ', true)};
+        default: break;
     }
     if (first >= 1 && first <= 26) return {1, character(static_cast<std::uint8_t>('a' + first - 1), true)};
     if (first < 0x20) return {1, std::nullopt};
@@ -264,8 +254,7 @@ void KeyDecoder::drop_rest() {
             case Dropping::Digits:
                 if (c < '0' || c > '9') dropping_ = Dropping::Nothing;  // the final byte, whatever it is
                 break;
-            case Dropping::Nothing:
-                return;
+            case Dropping::Nothing: return;
         }
         ++start_;
     }

@@ -92,22 +92,15 @@ std::optional<KeyEvent> progressive_key(std::string_view parameters) {
     const int bits = bitsWithLocks & 63;
 
     switch (code) {
-        case 13:
-            return special(KeyCode::Enter, bits);
-        case 9:
-            return special(KeyCode::Tab, bits);
+        case 13: return special(KeyCode::Enter, bits);
+        case 9: return special(KeyCode::Tab, bits);
         case 127:
-        case 8:
-            return special(KeyCode::Backspace, bits);
-        case 27:
-            return special(KeyCode::Escape, bits);
-        case kCapsLockKey:
-            return KeyEvent::special(KeyCode::CapsLock);
+        case 8: return special(KeyCode::Backspace, bits);
+        case 27: return special(KeyCode::Escape, bits);
+        case kCapsLockKey: return KeyEvent::special(KeyCode::CapsLock);
         case kScrollLockKey:
-        case kNumLockKey:
-            return KeyEvent::special(KeyCode::ModifierOnly);
-        default:
-            break;
+        case kNumLockKey: return KeyEvent::special(KeyCode::ModifierOnly);
+        default: break;
     }
     if (code >= kFirstModifierKey && code <= kLastModifierKey)
         return KeyEvent::special(KeyCode::ModifierOnly);

@@ -53,7 +53,8 @@ void PictureScaler::set_sizes(int width, int height, int sourceWidth, int source
     width_ = width, height_ = height, sourceWidth_ = sourceWidth, sourceHeight_ = sourceHeight;
     rowTaps_ = scaler_taps(height, sourceHeight);
     columnTaps_ = scaler_taps(width, sourceWidth);
-    exactColumns_ = std::none_of(columnTaps_.begin(), columnTaps_.end(), [](const Tap& t) { return t.weight > 0; });
+    exactColumns_ =
+        std::none_of(columnTaps_.begin(), columnTaps_.end(), [](const Tap& t) { return t.weight > 0; });
     for (auto& line : lines_) line.assign(static_cast<std::size_t>(std::max(width, 0)), 0);
 }
 
@@ -70,8 +71,9 @@ const std::uint32_t* PictureScaler::scaled_line(const std::uint32_t* source, int
     }
     for (int x = x0; x <= x1; ++x) {
         const Tap tap = taps[x];
-        line[x] = tap.weight == 0 ? in[tap.source]
-                                  : mix(in[tap.source], in[tap.source + 1], static_cast<std::uint32_t>(tap.weight));
+        line[x] = tap.weight == 0
+                      ? in[tap.source]
+                      : mix(in[tap.source], in[tap.source + 1], static_cast<std::uint32_t>(tap.weight));
     }
     return line;
 }
@@ -81,7 +83,9 @@ namespace {
 // The output pixels whose taps read source pixels first..last: taps are in
 // source order, so they form one run.
 PixelSpan output_span(const std::vector<PictureScaler::Tap>& taps, PixelSpan source) {
-    const auto reaches = [](const PictureScaler::Tap& tap, int s) { return tap.source + (tap.weight > 0) < s; };
+    const auto reaches = [](const PictureScaler::Tap& tap, int s) {
+        return tap.source + (tap.weight > 0) < s;
+    };
     const auto starts = [](int s, const PictureScaler::Tap& tap) { return s < tap.source; };
     const auto first = std::lower_bound(taps.begin(), taps.end(), source.first, reaches);
     const auto end = std::upper_bound(taps.begin(), taps.end(), source.last, starts);

@@ -41,7 +41,8 @@ public:
     struct Written {
         PixelSpan rows, columns;
     };
-    Written scale(const std::uint32_t* source, PixelSpan rows, PixelSpan columns, std::uint32_t* out, int outPitch);
+    Written scale(const std::uint32_t* source, PixelSpan rows, PixelSpan columns, std::uint32_t* out,
+                  int outPitch);
 
     // What one output row or column shows: source pixel `source`, mixed
     // with the next one by weight/256 (0: exactly `source`).

@@ -12,12 +12,12 @@
 
 #include "console/render.h"
 #include "hosts/cp437_input.h"
+#include "hosts/system_time.h"
 #include "hosts/window/keyboard_state.h"
 #include "hosts/window/window_keys.h"
 #include "hosts/window/window_layout.h"
 #include "hosts/window/window_title.h"
 #include "hosts/window/x11_errors.h"
-#include "hosts/system_time.h"
 
 namespace hosts {
 
@@ -84,8 +84,8 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
     }
     std::unique_ptr<WindowHost> host(new WindowHost);
     // Events the programs never use stay out of the queue.
-    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYUP,
-                              SDL_TEXTEDITING, SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION}) {
+    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+                              SDL_KEYUP, SDL_TEXTEDITING, SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION}) {
         SDL_EventState(type, SDL_IGNORE);
     }
 
@@ -93,8 +93,9 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 1024};
     const WindowSize size = default_window_size(usable.w, usable.h);
     host->title_ = title;
-    host->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width,
-                                     size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    host->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width,
+                         size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!host->window_) {
         error = SDL_GetError();
         return nullptr;
@@ -104,7 +105,8 @@ std::unique_ptr<WindowHost> WindowHost::open(const std::string& title, std::stri
     const ScaleMode mode = scale_mode_from_environment();
     // The framebuffer unless there is a GPU or a renderer was asked for by
     // SDL_RENDER_DRIVER.
-    if (!gpu && !std::getenv("SDL_RENDER_DRIVER")) host->output_ = make_framebuffer_output(host->window_, mode);
+    if (!gpu && !std::getenv("SDL_RENDER_DRIVER"))
+        host->output_ = make_framebuffer_output(host->window_, mode);
     if (!host->output_) host->output_ = make_renderer_output(host->window_, mode, error);
     if (!host->output_) return nullptr;
     host->capsLockAtStart_ = caps_lock_on_keyboard(host->window_);
@@ -147,9 +149,7 @@ void WindowHost::toggle_fullscreen() {
 
 void WindowHost::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            end_program();
-            break;
+        case SDL_QUIT: end_program(); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 end_program();
@@ -171,7 +171,8 @@ void WindowHost::handle(const SDL_Event& event) {
             }
             const auto pressed = key_from_press(key);
             if (!pressed || ended_) break;
-            const bool lockOrModifier = pressed->code == KeyCode::CapsLock || pressed->code == KeyCode::ModifierOnly;
+            const bool lockOrModifier =
+                pressed->code == KeyCode::CapsLock || pressed->code == KeyCode::ModifierOnly;
             if (event.key.repeat && lockOrModifier) break;
             pending_.push_back(*pressed);
             dropText_ = pressed->code == KeyCode::Character;
@@ -194,8 +195,7 @@ void WindowHost::handle(const SDL_Event& event) {
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -28,7 +28,8 @@ public:
         const auto written = draw(surface, frame, rows, columns);
         if (written.rows.empty()) return;
         SDL_Rect changed{place_.x + written.columns.first, place_.y + written.rows.first,
-                         written.columns.last - written.columns.first + 1, written.rows.last - written.rows.first + 1};
+                         written.columns.last - written.columns.first + 1,
+                         written.rows.last - written.rows.first + 1};
         // A small change (the cursor's blink, a typed character) without
         // waiting for the display's answer.
         const long long area = static_cast<long long>(changed.w) * changed.h;
@@ -51,11 +52,12 @@ public:
     }
 
 private:
-    PictureScaler::Written draw(SDL_Surface* surface, const std::uint32_t* frame, PixelSpan rows, PixelSpan columns) {
+    PictureScaler::Written draw(SDL_Surface* surface, const std::uint32_t* frame, PixelSpan rows,
+                                PixelSpan columns) {
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return {};
         const int pitch = surface->pitch / 4;
-        auto* origin = static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(place_.y) * pitch +
-                       place_.x;
+        auto* origin = static_cast<std::uint32_t*>(surface->pixels) +
+                       static_cast<std::ptrdiff_t>(place_.y) * pitch + place_.x;
         const auto written = scaler_.scale(frame, rows, columns, origin, pitch);
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         return written;
@@ -99,7 +101,8 @@ private:
         int outputWidth = 0, outputHeight = 0;
         SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
         const PictureRect place = picture_rect(outputWidth, outputHeight, mode_);
-        if (texture_ && height == sourceHeight_ && place.width == place_.width && place.height == place_.height) {
+        if (texture_ && height == sourceHeight_ && place.width == place_.width &&
+            place.height == place_.height) {
             place_ = place;
             return false;
         }
@@ -108,8 +111,8 @@ private:
         sourceHeight_ = height;
         texture_ = nullptr;
         if (place.width <= 0 || place.height <= 0) return true;
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, place.width,
-                                     place.height);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     place.width, place.height);
         if (!texture_) return true;
         // Shown pixel for pixel: nothing for the renderer to filter.
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
@@ -121,9 +124,11 @@ private:
 
     void upload(const PictureScaler::Written& written) {
         if (!texture_ || written.rows.empty()) return;
-        const SDL_Rect band{written.columns.first, written.rows.first, written.columns.last - written.columns.first + 1,
+        const SDL_Rect band{written.columns.first, written.rows.first,
+                            written.columns.last - written.columns.first + 1,
                             written.rows.last - written.rows.first + 1};
-        const std::uint32_t* first = picture_.data() + static_cast<std::ptrdiff_t>(band.y) * place_.width + band.x;
+        const std::uint32_t* first =
+            picture_.data() + static_cast<std::ptrdiff_t>(band.y) * place_.width + band.x;
         SDL_UpdateTexture(texture_, &band, first, place_.width * static_cast<int>(sizeof(std::uint32_t)));
     }
 

@@ -37,8 +37,8 @@ public:
         image.green_mask = 0x00FF00;
         image.blue_mask = 0x0000FF;
         if (!XInitImage(&image)) return;
-        XPutImage(display_, window_, gc_, &image, rect.x, rect.y, rect.x, rect.y, static_cast<unsigned>(rect.w),
-                  static_cast<unsigned>(rect.h));
+        XPutImage(display_, window_, gc_, &image, rect.x, rect.y, rect.x, rect.y,
+                  static_cast<unsigned>(rect.w), static_cast<unsigned>(rect.h));
         XFlush(display_);
     }
 
@@ -57,7 +57,8 @@ std::unique_ptr<X11Upload> X11Upload::open(SDL_Window* window) {
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
     Display* display = info.info.x11.display;
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes) || !attributes.visual) return nullptr;
+    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes) || !attributes.visual)
+        return nullptr;
     const Visual* visual = attributes.visual;
     // Only where the framebuffer's pixels are the window's pixels as they
     // are: otherwise the server would refuse the image and end the program.

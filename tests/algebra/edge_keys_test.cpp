@@ -37,14 +37,14 @@ TEST_P(AlgebraBreak, CtrlCEndsTheDrillWithBreak) {
     EXPECT_EQ(text_at(session->screen(), c.row, c.column, c.column + 6), "*Break*");
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, AlgebraBreak,
-                         ::testing::Values(BreakCase{"Instructions", "", 22, 1},
-                                           BreakCase{"EmptyEntry", "x", 8, 52},
-                                           BreakCase{"WhileTyping", "x-2", 8, 54},
-                                           // Ctrl+C ends the pause and the program at once, below the message.
-                                           BreakCase{"DuringTheMessage", "x0{Enter}{wait 0.5}", 11, 1},
-                                           BreakCase{"AtTheQuestion", "x" + first_answer_keys(), 23, 53}),
-                         [](const auto& breakCase) { return std::string(breakCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Waits, AlgebraBreak,
+    ::testing::Values(BreakCase{"Instructions", "", 22, 1}, BreakCase{"EmptyEntry", "x", 8, 52},
+                      BreakCase{"WhileTyping", "x-2", 8, 54},
+                      // Ctrl+C ends the pause and the program at once, below the message.
+                      BreakCase{"DuringTheMessage", "x0{Enter}{wait 0.5}", 11, 1},
+                      BreakCase{"AtTheQuestion", "x" + first_answer_keys(), 23, 53}),
+    [](const auto& breakCase) { return std::string(breakCase.param.name); });
 
 // 300 characters: the line keeps 255 of them (rows 8 to 11 from column 52),
 // the entry counts as one wrong attempt, and the drill goes on.

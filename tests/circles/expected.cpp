@@ -435,39 +435,23 @@ Picture section_screen(Section section, const std::vector<int>& dealt, Stage sta
     Picture f;
     f.clear(15);
     switch (section) {
-        case Section::Propositions:
-            propositions_intro(f);
-            break;
-        case Section::Circumference:
-            circumference_header(f);
-            break;
-        case Section::ArcLength:
-            arc_principle_list(f);
-            break;
+        case Section::Propositions: propositions_intro(f); break;
+        case Section::Circumference: circumference_header(f); break;
+        case Section::ArcLength: arc_principle_list(f); break;
     }
     for (std::size_t i = 0; i < dealt.size(); ++i) {
         const ExpectedProblem& problem = expected_problem(section, dealt[i]);
         switch (section) {
-            case Section::Propositions:
-                show_proposition(f, problem);
-                break;
-            case Section::Circumference:
-                show_circumference(f, problem);
-                break;
-            case Section::ArcLength:
-                show_arc_problem(f, problem);
-                break;
+            case Section::Propositions: show_proposition(f, problem); break;
+            case Section::Circumference: show_circumference(f, problem); break;
+            case Section::ArcLength: show_arc_problem(f, problem); break;
         }
         const bool last = i + 1 == dealt.size();
         settle(f, section, problem, last ? stage : Stage::Right);
         if (last) break;
         switch (section) {
-            case Section::Propositions:
-                f.clear_rows(7, 23);
-                break;
-            case Section::Circumference:
-                f.clear_rows(6, 23);
-                break;
+            case Section::Propositions: f.clear_rows(7, 23); break;
+            case Section::Circumference: f.clear_rows(6, 23); break;
             case Section::ArcLength:
                 for (int row : problem.markers) f.text(row, 3, " ", 0);
                 f.clear_rows(13, 23);

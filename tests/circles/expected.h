@@ -17,12 +17,9 @@ enum class Section { Propositions = 1, Circumference = 2, ArcLength = 3 };
 
 inline const char* section_name(Section section) {
     switch (section) {
-        case Section::Propositions:
-            return "Propositions";
-        case Section::Circumference:
-            return "Circumference";
-        case Section::ArcLength:
-            return "ArcLength";
+        case Section::Propositions: return "Propositions";
+        case Section::Circumference: return "Circumference";
+        case Section::ArcLength: return "ArcLength";
     }
     return "";
 }

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/replay_runner.h"
-
 #include "tests/circles/routes.h"
+#include "tests/replay_runner.h"
 
 namespace {
 

@@ -23,12 +23,9 @@ struct ProblemCase {
 
 const char* stage_name(Stage stage) {
     switch (stage) {
-        case Stage::Prompted:
-            return "Posed";
-        case Stage::Right:
-            return "Right";
-        case Stage::Failed:
-            return "Failed";
+        case Stage::Prompted: return "Posed";
+        case Stage::Right: return "Right";
+        case Stage::Failed: return "Failed";
     }
     return "";
 }
@@ -57,12 +54,9 @@ protected:
 
     std::string keys(const Route& route) const {
         switch (GetParam().stage) {
-            case Stage::Prompted:
-                return route.keys;
-            case Stage::Right:
-                return route.keys + problem().answer + "{Enter}";
-            case Stage::Failed:
-                return route.keys + kThreeFailures;
+            case Stage::Prompted: return route.keys;
+            case Stage::Right: return route.keys + problem().answer + "{Enter}";
+            case Stage::Failed: return route.keys + kThreeFailures;
         }
         return route.keys;
     }

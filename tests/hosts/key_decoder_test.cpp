@@ -92,13 +92,12 @@ TEST_P(SequenceTest, GivesOneKey) {
     EXPECT_EQ(keys[0].alt, c.key.alt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, SequenceTest, ::testing::ValuesIn(kSequences),
-                         [](const auto& sequence) {
-                             std::string name;
-                             for (const char c : std::string(sequence.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Terminals, SequenceTest, ::testing::ValuesIn(kSequences), [](const auto& sequence) {
+    std::string name;
+    for (const char c : std::string(sequence.param.name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
 
 TEST(KeyDecoder, LoneEscWaitsThenIsTheEscKey) {
     KeyDecoder decoder;
@@ -146,7 +145,9 @@ TEST(KeyDecoder, KeysTypedTogetherComeInOrder) {
 TEST(KeyDecoder, UnknownSequencesAndReportsAreDropped) {
     // A focus report, a cursor position report, an unknown CSI, a character
     // with no code page 437 glyph: none is a key; the "a" after them is.
-    const auto keys = decode_all("\x1b[I\x1b[?1;2c\x1b[99~\xe2\x82\xac" "a");
+    const auto keys = decode_all(
+        "\x1b[I\x1b[?1;2c\x1b[99~\xe2\x82\xac"
+        "a");
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys[0].character, 'a');
 }
@@ -286,7 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyDecoder, ReleasesAndLateAnswersAreNoKeys) {
     // A key release, a status string answer that came after the wait for it,
     // and a size answer: the "a" after them is the only key.
-    const auto keys = decode_all("\x1b[97;1:3u\x1bP1$r0;48:2::1:2:3m\x1b\\\x1b[6;13;6t" "a");
+    const auto keys = decode_all(
+        "\x1b[97;1:3u\x1bP1$r0;48:2::1:2:3m\x1b\\\x1b[6;13;6t"
+        "a");
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys[0].character, 'a');
 }

@@ -11,7 +11,6 @@
 #include "console/console.h"
 #include "console/render.h"
 #include "hosts/script/scripted_host.h"
-
 #include "hosts/window/picture_scaler.h"
 #include "hosts/window/window_keys.h"
 #include "hosts/window/window_layout.h"
@@ -31,23 +30,24 @@ TEST(PictureRect, LargestFourThreeOrWholeMultiplesCentred) {
     const PlaceCase cases[] = {
         {640, 480, {0, 0, 640, 480}, {0, 0, 640, 480}},
         {800, 600, {0, 0, 800, 600}, {80, 60, 640, 480}},
-        {1366, 768, {171, 0, 1024, 768}, {363, 144, 640, 480}},   // a school laptop
+        {1366, 768, {171, 0, 1024, 768}, {363, 144, 640, 480}},  // a school laptop
         {1920, 1080, {240, 0, 1440, 1080}, {320, 60, 1280, 960}},
         {2560, 1440, {320, 0, 1920, 1440}, {320, 0, 1920, 1440}},
         {3840, 2160, {480, 0, 2880, 2160}, {640, 120, 2560, 1920}},
-        {390, 844, {0, 276, 390, 292}, {0, 276, 390, 292}},       // below 640x480: both fit
+        {390, 844, {0, 276, 390, 292}, {0, 276, 390, 292}},  // below 640x480: both fit
         {844, 390, {162, 0, 520, 390}, {162, 0, 520, 390}},
-        {1001, 751, {0, 0, 1001, 750}, {180, 135, 640, 480}},     // 3W/4 rounds down
+        {1001, 751, {0, 0, 1001, 750}, {180, 135, 640, 480}},  // 3W/4 rounds down
         {1003, 777, {0, 12, 1003, 752}, {181, 148, 640, 480}},
-        {1601, 999, {134, 0, 1332, 999}, {160, 19, 1280, 960}},   // 4H/3 rounds down
+        {1601, 999, {134, 0, 1332, 999}, {160, 19, 1280, 960}},  // 4H/3 rounds down
         {1280, 960, {0, 0, 1280, 960}, {0, 0, 1280, 960}},
         {0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        for (const auto& [mode, expected] : {std::pair{ScaleMode::Fit, c.fit}, std::pair{ScaleMode::Integer, c.integer}}) {
+        for (const auto& [mode, expected] :
+             {std::pair{ScaleMode::Fit, c.fit}, std::pair{ScaleMode::Integer, c.integer}}) {
             const PictureRect got = hosts::picture_rect(c.width, c.height, mode);
             const auto where = ::testing::Message() << c.width << "x" << c.height
-                                                     << (mode == ScaleMode::Fit ? " fit" : " integer");
+                                                    << (mode == ScaleMode::Fit ? " fit" : " integer");
             EXPECT_EQ(got.x, expected.x) << where;
             EXPECT_EQ(got.y, expected.y) << where;
             EXPECT_EQ(got.width, expected.width) << where;
@@ -67,12 +67,9 @@ TEST(DefaultWindowSize, FourFifthsOfTheUsableHeightAtFourThreeNeverBelowTheMinim
     const struct {
         int usableWidth, usableHeight, width, height;
     } cases[] = {
-        {1920, 1050, 1120, 840},
-        {1366, 738, 786, 590},
-        {3840, 2100, 2240, 1680},
-        {1080, 1880, 864, 648},  // a portrait display: 80 % of its width bounds it
-        {800, 600, 640, 480},
-        {0, 0, 640, 480},
+        {1920, 1050, 1120, 840},  {1366, 738, 786, 590},
+        {3840, 2100, 2240, 1680}, {1080, 1880, 864, 648},  // a portrait display: 80 % of its width bounds it
+        {800, 600, 640, 480},     {0, 0, 640, 480},
     };
     for (const auto& c : cases) {
         const auto size = hosts::default_window_size(c.usableWidth, c.usableHeight);
@@ -119,8 +116,10 @@ Picture glyph_screen() {
 Picture scaled(const Picture& source, int width, int height) {
     hosts::PictureScaler scaler;
     scaler.set_sizes(width, height, source.width, source.height);
-    Picture out{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0x123456)};
-    scaler.scale(source.pixels.data(), {0, source.height - 1}, {0, source.width - 1}, out.pixels.data(), width);
+    Picture out{width, height,
+                std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0x123456)};
+    scaler.scale(source.pixels.data(), {0, source.height - 1}, {0, source.width - 1}, out.pixels.data(),
+                 width);
     return out;
 }
 
@@ -133,8 +132,8 @@ const std::pair<int, int> kScaledSizes[] = {{700, 525},   {800, 600},   {1024, 7
 TEST(PictureScaler, EvenBlocksWithTheSourceColourAtEachCentre) {
     for (const Picture& source : {checkerboard(640, 350), glyph_screen()}) {
         for (const auto& [width, height] : kScaledSizes) {
-            const auto where = ::testing::Message() << source.width << "x" << source.height << " to " << width << "x"
-                                                    << height;
+            const auto where = ::testing::Message()
+                               << source.width << "x" << source.height << " to " << width << "x" << height;
             for (const auto& sizes : {block_sizes(width, source.width), block_sizes(height, source.height)}) {
                 const auto [smallest, largest] = std::minmax_element(sizes.begin(), sizes.end());
                 EXPECT_GE(*smallest, 1) << where;
@@ -161,7 +160,8 @@ TEST(PictureScaler, EdgesAtMostOnePixelWideAndOnlyMixingNeighbours) {
         scaler.set_sizes(width, height, source.width, source.height);
         for (const auto* taps : {&scaler.column_taps(), &scaler.row_taps()}) {
             for (std::size_t i = 1; i < taps->size(); ++i) {
-                EXPECT_FALSE((*taps)[i - 1].weight > 0 && (*taps)[i].weight > 0) << width << "x" << height << " " << i;
+                EXPECT_FALSE((*taps)[i - 1].weight > 0 && (*taps)[i].weight > 0)
+                    << width << "x" << height << " " << i;
             }
         }
         const Picture out = scaled(source, width, height);
@@ -178,7 +178,8 @@ TEST(PictureScaler, EdgesAtMostOnePixelWideAndOnlyMixingNeighbours) {
                         }
                     }
                     const int got = channel(out.at(x, y), shift);
-                    ASSERT_TRUE(got >= low && got <= high) << width << "x" << height << " at " << x << "," << y;
+                    ASSERT_TRUE(got >= low && got <= high)
+                        << width << "x" << height << " at " << x << "," << y;
                 }
             }
         }
@@ -190,7 +191,8 @@ TEST(PictureScaler, BelowTheSourceSizeEachPixelShowsItsNearest) {
     const Picture out = scaled(source, 320, 240);
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x)
-            ASSERT_EQ(out.at(x, y), source.at(hosts::nearest_source(x, 320, 640), hosts::nearest_source(y, 240, 350)));
+            ASSERT_EQ(out.at(x, y),
+                      source.at(hosts::nearest_source(x, 320, 640), hosts::nearest_source(y, 240, 350)));
 }
 
 TEST(PictureScaler, PartialUpdateEqualsAFullOne) {
@@ -285,7 +287,7 @@ TEST(WindowKeys, TextLosesTheDesktopsCapsLockButKeepsShift) {
     EXPECT_EQ(hosts::character_from_text('A', false), 'A');  // Shift alone
     EXPECT_EQ(hosts::character_from_text('+', true), '+');
     EXPECT_EQ(hosts::character_from_text(0x00B2, false), 253);  // ² in code page 437
-    EXPECT_FALSE(hosts::character_from_text(0x20AC, false));   // no euro sign there
+    EXPECT_FALSE(hosts::character_from_text(0x20AC, false));    // no euro sign there
 }
 
 }  // namespace

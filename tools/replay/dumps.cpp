@@ -49,8 +49,8 @@ void write_pixels(std::ostream& out, const Screen& screen) {
 
 std::string clock_text(long hundredths) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02ld:%02ld:%02ld.%02ld", hundredths / 360000, hundredths / 6000 % 60,
-                  hundredths / 100 % 60, hundredths % 100);
+    std::snprintf(buffer, sizeof buffer, "%02ld:%02ld:%02ld.%02ld", hundredths / 360000,
+                  hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100);
     return buffer;
 }
 

@@ -181,8 +181,8 @@ int main(int argc, char** argv) {
             } else if (option == "--clock") {
                 clock = replay::parse_clock(value);
                 if (clock < 0) return usage_error("--clock takes HH:MM:SS.hh, not '" + value + "'");
-            } else if (option == "--text" || option == "--attrs" || option == "--pixels" || option == "--state" ||
-                       option == "--png") {
+            } else if (option == "--text" || option == "--attrs" || option == "--pixels" ||
+                       option == "--state" || option == "--png") {
                 outputs.push_back({option.substr(2), value});
             } else {
                 return usage_error("unknown option " + option);

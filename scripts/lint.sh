@@ -41,6 +41,9 @@ print("\n".join(f for f in tracked if os.path.realpath(f) in built))
 PY
 )
 echo "lint: clang-tidy on ${#units[@]} files"
+# The compile commands are g++'s: clang reads their -Wconversion as also
+# meaning -Wsign-conversion, which the clang builds switch off as well.
 printf '%s\n' "${units[@]}" |
-  xargs -P "${DRILLS_JOBS:-$(nproc)}" -n 8 clang-tidy -p "$build" --quiet 2> >(grep -v -E '^[0-9]+ warnings? generated' >&2)
+  xargs -P "${DRILLS_JOBS:-$(nproc)}" -n 8 clang-tidy -p "$build" --quiet \
+    --extra-arg=-Wno-sign-conversion --extra-arg=-Wno-unknown-warning-option 2> >(grep -v -E '^[0-9]+ warnings? generated' >&2)
 echo "lint: clean"

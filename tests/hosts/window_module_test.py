@@ -19,6 +19,12 @@ WINDOW_LIBRARIES = ("SDL", "X11", "Xext", "xcb", "wayland", "pulse", "asound", "
 NO_DISPLAY = ":9723"  # a display no server answers for
 
 
+# SDL's system libraries (D-Bus among them) keep allocations until the process
+# ends, which a sanitizer build's leak check would report as the program's own;
+# this test is about which libraries load, so the leak check is off for its runs.
+os.environ["ASAN_OPTIONS"] = (os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
+
+
 def needed_libraries(binary):
     out = subprocess.run(["readelf", "-d", binary], capture_output=True, text=True, check=True).stdout
     return [line.split("[", 1)[1].rstrip("]") for line in out.splitlines() if "(NEEDED)" in line]

@@ -16,11 +16,9 @@ struct ReplayRun {
     std::string out;  // standard output
 };
 
-// replay with the given (already shell-quoted) arguments; standard error is
-// dropped.
-inline ReplayRun run_replay(const std::string& arguments) {
+// A shell command's exit status and what it prints on standard output.
+inline ReplayRun run_shell(const std::string& command) {
     ReplayRun run;
-    const std::string command = std::string(REPLAY_PATH) + " " + arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -28,6 +26,12 @@ inline ReplayRun run_replay(const std::string& arguments) {
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// replay with the given (already shell-quoted) arguments; standard error is
+// dropped.
+inline ReplayRun run_replay(const std::string& arguments) {
+    return run_shell(std::string(REPLAY_PATH) + " " + arguments + " 2>/dev/null");
 }
 
 inline std::vector<std::string> split_lines(const std::string& text) {

@@ -18,6 +18,7 @@
 namespace {
 
 using testing_support::ReplayRun;
+using testing_support::run_shell;
 constexpr auto replay = testing_support::run_replay;
 constexpr auto lines = testing_support::split_lines;
 
@@ -33,22 +34,10 @@ struct Failure {
     std::string errors;  // standard error
 };
 
-// A shell command's exit status and what it prints.
-ReplayRun shell(const std::string& command) {
-    ReplayRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
 // replay with standard output sent to `standardOutput` (a shell redirection
 // target: a path, or "&-" for closed), keeping what it says on standard error.
 Failure replay_errors(const std::string& arguments, const std::string& standardOutput = "/dev/null") {
-    const ReplayRun run = shell(std::string(REPLAY_PATH) + " " + arguments + " 2>&1 >" + standardOutput);
+    const ReplayRun run = run_shell(std::string(REPLAY_PATH) + " " + arguments + " 2>&1 >" + standardOutput);
     return {run.status, run.out};
 }
 
@@ -170,7 +159,7 @@ TEST(Replay, KeysFileMustBeReadableAsAFile) {
 
     // A pipe is a file to read like any other.
     const ReplayRun piped =
-        shell("printf 2 | " + std::string(REPLAY_PATH) + " equations --keys-file /dev/stdin --text -");
+        run_shell("printf 2 | " + std::string(REPLAY_PATH) + " equations --keys-file /dev/stdin --text -");
     EXPECT_EQ(piped.status, 0);
     ASSERT_GT(lines(piped.out).size(), 4u);
     EXPECT_EQ(lines(piped.out)[4].substr(26, 30), "ENTER YOUR SELECTION (1-4)  2 ");
@@ -217,7 +206,7 @@ TEST(Replay, AFailedWriteLeavesNoPartialFile) {
     fs::permissions(png, fs::perms::owner_read | fs::perms::owner_write);
     const std::string outputs = " circles --png " + png.string() + " --state " + state.string();
 
-    const ReplayRun limited = shell("trap '' XFSZ; ulimit -f 8; " + std::string(REPLAY_PATH) + outputs);
+    const ReplayRun limited = run_shell("trap '' XFSZ; ulimit -f 8; " + std::string(REPLAY_PATH) + outputs);
     EXPECT_EQ(limited.status, 2);
     EXPECT_EQ(file_contents(png), "earlier");
     EXPECT_EQ(file_contents(state).compare(0, 16, "screen graphics\n"), 0);

@@ -21,11 +21,11 @@ import subprocess
 import sys
 import tempfile
 import time
+from functools import partial
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging"))
-from pngio import read_png  # noqa: E402
-from xwindow import VirtualDisplay, missing_tools  # noqa: E402
+from xwindow import VirtualDisplay, missing_tools, replay_picture, wait_for_match  # noqa: E402
 
 SKIP = 77
 FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), "")
@@ -64,12 +64,6 @@ def asan_options():
     return (given + ":" if given else "") + "verify_asan_link_order=0:detect_leaks=0"
 
 
-def expected_frame(replay, program, keys, workdir):
-    png = os.path.join(workdir, "expected.png")
-    subprocess.run([replay, program, "--keys", keys, "--png", png], check=True)
-    width, height, channels, rows = read_png(png)
-    return [[(r[i] << 16) | (r[i + 1] << 8) | r[i + 2] for i in range(0, width * channels, channels)]
-            for r in rows]
 
 
 def close(a, b):
@@ -107,15 +101,6 @@ def mismatch(shot, frame):
     return None
 
 
-def wait_for_match(display, window, frame, timeout=10.0):
-    end = time.monotonic() + timeout
-    problem = "no screenshot"
-    while time.monotonic() < end:
-        problem = mismatch(display.window_pixels(window), frame)
-        if problem is None:
-            return None
-        time.sleep(0.1)
-    return problem
 
 
 def act(display, actions):
@@ -142,7 +127,8 @@ def run(display, binary, replay, program, workdir):
         display.xdotool("windowfocus", "--sync", window)
         for keys, actions in SCENARIOS[program]["steps"]:
             act(display, actions)
-            problem = wait_for_match(display, window, expected_frame(replay, program, keys, workdir))
+            _, _, frame = replay_picture(replay, program, keys, workdir)
+            problem = wait_for_match(display, window, partial(mismatch, frame=frame))
             print(f"{program}, keys {keys!r}: " + ("same picture as replay" if problem is None else problem))
             if problem:
                 failures.append(f"{program} {keys}")

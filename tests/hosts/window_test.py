@@ -22,11 +22,11 @@ import subprocess
 import sys
 import tempfile
 import time
+from functools import partial
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging"))
-from pngio import read_png  # noqa: E402
-from xwindow import VirtualDisplay, close_window, missing_tools  # noqa: E402
+from xwindow import VirtualDisplay, close_window, missing_tools, replay_picture, wait_for_match  # noqa: E402
 
 SKIP = 77
 
@@ -71,12 +71,6 @@ def centre_output(n, output_size, source_size):
     return (2 * n + 1) * output_size // (2 * source_size)
 
 
-def expected_picture(replay, program, keys, workdir):
-    png = os.path.join(workdir, "expected.png")
-    subprocess.run([replay, program, "--keys", keys, "--png", png], check=True)
-    width, height, channels, rows = read_png(png)
-    return width, height, [[(r[i] << 16) | (r[i + 1] << 8) | r[i + 2] for i in range(0, width * channels, channels)]
-                           for r in rows]
 
 
 def non_black_box(width, height, rows):
@@ -114,17 +108,6 @@ def mismatch(shot, expected):
     return None
 
 
-def wait_for_match(display, window, expected, timeout=10.0):
-    end = time.monotonic() + timeout
-    problem = "no screenshot taken"
-    while time.monotonic() < end:
-        # Poll: the program draws in its own time, and a blinking cursor may
-        # be in its dark phase.
-        problem = mismatch(display.window_pixels(window), expected)
-        if problem is None:
-            return None
-        time.sleep(0.03)
-    return problem
 
 
 def wait_for_title(display, window, title, timeout=5.0):
@@ -160,7 +143,8 @@ def run(display, binary, replay, program, workdir, renderer, ending):
                     display.xdotool("type", "--delay", "40", what)
                 else:
                     display.xdotool("key", what)
-            problem = wait_for_match(display, window, expected_picture(replay, program, keys, workdir))
+            expected = replay_picture(replay, program, keys, workdir)
+            problem = wait_for_match(display, window, partial(mismatch, expected=expected))
             print(f"{way}, keys {keys!r}: " + ("same picture as replay" if problem is None else problem))
             if problem:
                 failures.append(keys)
@@ -177,7 +161,8 @@ def run(display, binary, replay, program, workdir, renderer, ending):
         display.xdotool("windowmove", "--sync", window, "0", "0")
         for size in RESIZED:
             display.xdotool("windowsize", "--sync", window, *map(str, size))
-            problem = wait_for_match(display, window, expected_picture(replay, program, last_keys, workdir))
+            problem = wait_for_match(
+                display, window, partial(mismatch, expected=replay_picture(replay, program, last_keys, workdir)))
             print(f"{way}, resized to {size[0]}x{size[1]}: " + ("same picture as replay" if problem is None else problem))
             if problem:
                 failures.append(f"resized to {size}")

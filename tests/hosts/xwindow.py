@@ -99,3 +99,32 @@ def close_window(display_name, window):
     x.XSendEvent(dpy, int(window), 0, 0, event)
     x.XFlush(dpy)
     x.XCloseDisplay(dpy)
+
+
+def replay_picture(replay, program, keys, workdir):
+    """What `replay --png` shows after `keys`: (width, height, rows of 0xRRGGBB)."""
+    from pngio import read_png  # packaging/, on the path the tests set before importing this
+
+    png = os.path.join(workdir, "expected.png")
+    subprocess.run([replay, program, "--keys", keys, "--png", png], check=True)
+    width, height, channels, rows = read_png(png)
+    return width, height, [[(r[i] << 16) | (r[i + 1] << 8) | r[i + 2] for i in range(0, width * channels, channels)]
+                           for r in rows]
+
+
+def wait_for_match(display, window, mismatch, timeout=10.0):
+    """None once `mismatch(shot)` finds nothing wrong with the window's pixels,
+    else the last problem when `timeout` seconds have passed. Polled: the
+    program draws in its own time, and a blinking cursor may be in its dark
+    phase."""
+    end = time.monotonic() + timeout
+    problem = "no screenshot taken"
+    while time.monotonic() < end:
+        try:
+            problem = mismatch(display.window_pixels(window))
+        except subprocess.CalledProcessError:
+            problem = "the window could not be read"
+        if problem is None:
+            return None
+        time.sleep(0.05)
+    return problem

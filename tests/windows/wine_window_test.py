@@ -26,12 +26,13 @@ import subprocess
 import sys
 import tempfile
 import time
+from functools import partial
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "hosts"))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "packaging"))
 from pngio import read_png  # noqa: E402
-from xwindow import VirtualDisplay, close_window, missing_tools  # noqa: E402
+from xwindow import VirtualDisplay, close_window, missing_tools, replay_picture, wait_for_match  # noqa: E402
 
 SKIP = 77
 FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), "")
@@ -66,12 +67,6 @@ class Wine:
         subprocess.run(["wineserver", "-p10"], env=self.env, stderr=subprocess.DEVNULL)
 
 
-def expected_picture(replay, program, keys, workdir):
-    png = os.path.join(workdir, "expected.png")
-    subprocess.run([replay, program, "--keys", keys, "--png", png], check=True)
-    width, height, channels, rows = read_png(png)
-    return width, height, [[(r[i] << 16) | (r[i + 1] << 8) | r[i + 2]
-                            for i in range(0, width * channels, channels)] for r in rows]
 
 
 def mismatch(shot, expected):
@@ -94,20 +89,6 @@ def mismatch(shot, expected):
     return None
 
 
-def wait_for_match(display, window, expected, timeout=20.0):
-    end = time.monotonic() + timeout
-    problem = "no screenshot taken"
-    while time.monotonic() < end:
-        # Polled: the program draws in its own time, and a blinking cursor
-        # may be in its dark phase.
-        try:
-            problem = mismatch(display.window_pixels(window), expected)
-        except subprocess.CalledProcessError:
-            problem = "the window could not be read"
-        if problem is None:
-            return None
-        time.sleep(0.05)
-    return problem
 
 
 def window_icons(display, window):
@@ -167,7 +148,8 @@ def run_session(display, wine, exes, icons, workdir, program, renderer, steps, e
                     display.xdotool("type", "--delay", "60", what)
                 else:
                     display.xdotool("key", what)
-            problem = wait_for_match(display, window, expected_picture(replay, program, keys, workdir))
+            expected = replay_picture(replay, program, keys, workdir)
+            problem = wait_for_match(display, window, partial(mismatch, expected=expected), timeout=20.0)
             print(f"{label}, keys {keys!r}: " + ("same picture as replay" if problem is None else problem))
             if problem:
                 failures.append(f"{label}, keys {keys!r}")
